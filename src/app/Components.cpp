@@ -1,0 +1,42 @@
+#include "app/Components.h"
+
+#include "games/core/level/BgController.h"
+#include "games/core/level/DellPrefs.h"
+#include "shell/sound/AudioManager.h"
+#include "shell/sound/BackgroundMusic.h"
+#include "shell/transition/SceneTransition.h"
+#include "shell/utils/BigFileTransfer.h"
+#include "shell/utils/CommonAudioClips.h"
+#include "shell/utils/FpsStats.h"
+#include "shell/utils/OpenUrl.h"
+#include "shell/utils/RelativeStreching.h"
+
+namespace tavo {
+namespace {
+
+void AddShell(ComponentTable& table) {
+    table.Add<AudioManager>("AudioManager");
+    table.Add<BackgroundMusic>("BackgroundMusic");
+    table.Add<BigFileTransfer>("BigFileTransfer");
+    table.Add<CommonAudioClips>("CommonAudioClips");
+    table.Add<FpsStats>("FpsStats");
+    table.Add<OpenUrl>("OpenUrl");
+    table.Add<RelativeStreching>("RelativeStreching");
+    table.Add<SceneTransition>("SceneTransition");
+}
+
+void AddNumberPath(ComponentTable& table) {
+    table.Add<BgController>("BgController");
+    table.Add<DellPrefs>("DellPrefs");
+}
+
+}  // namespace
+
+ComponentTable AppComponents() {
+    ComponentTable table;
+    AddShell(table);
+    AddNumberPath(table);
+    return table;
+}
+
+}  // namespace tavo

@@ -1,0 +1,90 @@
+#include "engine/loop/Engine.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Stage.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+namespace tavo {
+namespace {
+
+ComponentTable WithEngineComponents(ComponentTable table) {
+    table.Add<AudioSource>("AudioSource");
+    table.Add<BoxCollider>("BoxCollider");
+    table.Add<Button>("Button");
+    table.Add<Camera>("Camera");
+    table.Add<Canvas>("Canvas");
+    table.Add<CanvasGroup>("CanvasGroup");
+    table.Add<Image>("Image");
+    table.Add<OutlineCollider>("OutlineCollider");
+    table.Add<ParticleEffect>("ParticleEffect");
+    table.Add<Skeleton>("Skeleton");
+    table.Add<SpriteRenderer>("SpriteRenderer");
+    table.Add<Text>("Text");
+    table.Add<UiRect>("UiRect");
+    return table;
+}
+
+}  // namespace
+
+Engine::Engine(const Ports& ports, ComponentTable components)
+    : _platform(ports),
+      _random(ports.clock.RandomSeed()),
+      _screen(ports.display.size()),
+      _store(ports.device.settingsFile()),
+      _resources(ports.device.packagePath()),
+      _scenes(WithEngineComponents(std::move(components))) {}
+
+void Engine::Launch(const std::string& scene) {
+    Scenes::Load(scene);
+    _scenes.EndFrame();
+    _scenes.NotifyPause(false);
+}
+
+void Engine::Step(float seconds, std::span<const InputEvent> events) {
+    if (!_paused) {
+        _time.Advance(seconds);
+    }
+    Platform::network().Poll();
+    _scenes.RunFirstFrames();
+    _input.BeginFrame();
+    for (const InputEvent& event : events) {
+        if (!_paused) {
+            _input.Handle(event);
+        }
+        if (event.kind == InputEvent::Kind::Pause || event.kind == InputEvent::Kind::Resume) {
+            SetPaused(event.kind == InputEvent::Kind::Pause);
+        }
+    }
+    if (!_paused) {
+        _tweens.Advance();
+        _scenes.Animate();
+        _scenes.Update();
+        _routines.Advance();
+        _scenes.EndFrame();
+    }
+    _store.Flush();
+}
+
+const DrawList& Engine::Draw() {
+    Stage::Draw(_drawList);
+    return _drawList;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) {
+        Platform::speaker().SetSuspended(paused);
+        _scenes.NotifyPause(paused);
+    }
+}
+
+}  // namespace tavo

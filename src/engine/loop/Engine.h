@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ports/Platform.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace tavo {
+
+/// Owns the engine's services and runs them a frame at a time. There is one at a time, on one thread.
+class Engine {
+public:
+    /// `components` are the app's own; the engine adds its own to them. Throws when the package does not open.
+    Engine(const Ports& ports, ComponentTable components);
+
+    /// Loads the first scene, and tells it that the app has come to the foreground.
+    void Launch(const std::string& scene);
+
+    /// One frame, `seconds` after the last: input, tweens, skeletons and particles, the components' frames,
+    /// routines, and then destruction and scene loads. While the app is paused, time stands still.
+    void Step(float seconds, std::span<const InputEvent> events = {});
+
+    /// The picture of this moment, good until the next step.
+    const DrawList& Draw();
+
+    bool paused() const { return _paused; }
+
+private:
+    void SetPaused(bool paused);
+
+    // Those further down are built on those above, and are destroyed first.
+    Platform _platform;
+    Time _time;
+    Random _random;
+    Screen _screen;
+    KeyValueStore _store;
+    Resources _resources;
+    Routines _routines;
+    Tweens _tweens;
+    Input _input;
+    Scenes _scenes;
+    DrawList _drawList;
+    bool _paused = false;
+};
+
+}  // namespace tavo

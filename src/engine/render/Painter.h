@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ports/Display.h"
+#include "engine/resources/Sprite.h"
+
+namespace tavo {
+
+/// Adds quads in world space to a draw list, batching those that can share a draw call.
+class Painter {
+public:
+    explicit Painter(DrawList& list) : _list(list) {}
+
+    /// Limits what follows to a rectangle of the world, or lifts the limit.
+    void SetClip(const std::optional<Rect>& clip);
+
+    /// Without a texture the quad is plain `color`.
+    void Quad(Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld, Color color);
+
+    /// The `part` of a sprite, in fractions from its bottom-left corner, stretched over `rect`.
+    void Part(const SpriteFrame& sprite, const Rect& part, const Rect& rect, const Affine& toWorld, Color color);
+
+    void Whole(const SpriteFrame& sprite, const Affine& toWorld, Color color) {
+        Quad(sprite.texture.get(), sprite.uv, sprite.bounds, toWorld, color);
+    }
+
+private:
+    DrawList& _list;
+    std::optional<Rect> _clip;
+};
+
+}  // namespace tavo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <compare>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+/// What is on show in all loaded scenes together.
+namespace tavo::Stage {
+
+/// Of two things, the one with the greater depth is in front; between equals, the one later in the tree.
+struct Depth {
+    bool onCanvas = false;
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+
+    friend auto operator<=>(const Depth&, const Depth&) = default;
+};
+
+struct Item {
+    Renderer* renderer;
+    DrawState state;
+    Depth depth;
+};
+
+/// Every live renderer, from back to front.
+std::vector<Item> Collect();
+
+/// Fills `list` with the picture of this moment.
+void Draw(DrawList& list);
+
+}  // namespace tavo::Stage

@@ -1,0 +1,93 @@
+#include "engine/skeleton/Rig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace tavo {
+namespace {
+
+using nlohmann::json;
+
+std::string RigFile(const std::string& path, const std::string& skin) {
+    return (skin.empty() ? path : path + "@" + skin) + ".rig";
+}
+
+Vec2 PointFrom(const json& pair) { return {pair.at(0), pair.at(1)}; }
+
+void ReadParts(const json& data, RigData& rig) {
+    for (const json& bone : data.at("bones")) {
+        rig.bones.push_back({bone.at("name"), bone.at("parent"), PointFrom(bone.at("offset")), bone.value("lag", 0.0f),
+                             PointFrom(bone.value("tip", json{0, 0}))});
+        rig.restPose.insert(rig.restPose.end(), {0, 0, 0, 1, 1, 1});
+    }
+    for (const json& entry : data.at("slots")) {
+        RigData::Slot& slot =
+            rig.slots.emplace_back(entry.at("name"), entry.at("bone"), entry.value("untinted", false));
+        for (const json& attachment : entry.at("attachments")) {
+            slot.attachments.push_back({attachment.at("name"), LoadSprite(attachment.at("sprite"))});
+        }
+        rig.restPose.insert(rig.restPose.end(), {entry.value("shown", 0.0f), 1});
+    }
+}
+
+RigData::Curve CurveFrom(const json& data, const RigData& rig) {
+    const int target = data.contains("bone") ? data["bone"] : data.at("slot");
+    const int property = data.at("property");
+    RigData::Curve curve{.times = data.at("times"), .values = data.at("values")};
+    curve.stepped = data.contains("slot") && property == RigData::Shown;
+    curve.property = data.contains("bone") ? RigData::PlaceOf(target, static_cast<RigData::BoneProperty>(property))
+                                           : rig.PlaceOf(target, static_cast<RigData::SlotProperty>(property));
+    return curve;
+}
+
+Rig ReadRig(const std::string& path, const std::string& file) {
+    const auto data = Resources::ReadJson(file);
+    if (!data) {
+        Log::Fault("no rig \"{}\"", file);
+        return nullptr;
+    }
+    if (data->contains("skins")) {
+        return ReadRig(path, RigFile(path, data->at("skins").at(0)));
+    }
+    auto rig = std::make_shared<RigData>();
+    rig->path = path;
+    rig->bounds = {PointFrom(data->at("min")), PointFrom(data->at("max"))};
+    ReadParts(*data, *rig);
+    for (const auto& [name, entry] : data->at("animations").items()) {
+        RigData::Animation& animation = rig->animations[name];
+        animation.name = name;
+        animation.length = entry.at("length");
+        animation.cut = entry.value("cut", false);
+        for (const json& curve : entry.at("curves")) {
+            animation.curves.push_back(CurveFrom(curve, *rig));
+        }
+        for (const json& event : entry.at("events")) {
+            animation.events.push_back({event.at("time"), event.at("name"), event.at("text")});
+        }
+    }
+    return rig;
+}
+
+}  // namespace
+
+float RigData::Curve::At(float time) const {
+    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    if (next == 0) {
+        return values.front();
+    }
+    if (next == times.size() || stepped) {
+        return values[next - 1];
+    }
+    return Lerp(values[next - 1], values[next], (time - times[next - 1]) / (times[next] - times[next - 1]));
+}
+
+Rig LoadRig(const std::string& path, const std::string& skin) {
+    const std::string file = RigFile(path, skin);
+    return Resources::Cached<RigData>(file, [&] { return ReadRig(path, file); });
+}
+
+}  // namespace tavo

@@ -1,0 +1,213 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <SDL_opengl.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "platform/sdl/Owned.h"
+#include "platform/sdl/Pictures.h"
+
+namespace tavo {
+namespace {
+
+constexpr float narrowestShape = 4.0f / 3;
+constexpr float widestShape = 21.0f / 9;
+constexpr float shareOfDesktop = 0.85f;
+/// The sheets leave room between their sprites for this many halvings.
+constexpr int mipmapLevels = 3;
+/// Leans towards the sharper of two mipmaps, which suits flat art.
+constexpr float mipmapBias = -0.6f;
+
+[[noreturn]] void FailForDisplay() { throw std::runtime_error(fmt::format("no display: {}", SDL_GetError())); }
+
+struct VideoSystem {
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            FailForDisplay();
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+template <class Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged.
+void AddMipmaps(SDL_Texture* texture) {
+    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (generate && set && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapLevels);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipmapBias);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        generate(GL_TEXTURE_2D);
+        SDL_GL_UnbindTexture(texture);
+    }
+}
+
+SDL_Color ToBytes(Color color, bool premultiply) {
+    const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const float weight = premultiply ? std::min(color.a, 1.0f) : 1;
+    return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.size().x), whole(rect.size().y)};
+}
+
+}  // namespace
+
+struct SdlDisplay::Context {
+    VideoSystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    bool isOpenGl = false;
+    /// Premultiplied colours filter without dark fringes. Only the software renderer cannot blend them.
+    bool premultiplied = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Open(const std::string& title, Vec2 size, Uint32 windowFlags, Uint32 rendererFlags) {
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(size.x), static_cast<int>(size.y), windowFlags));
+        renderer.reset(window ? SDL_CreateRenderer(window.get(), -1, rendererFlags) : nullptr);
+        SDL_RendererInfo info;
+        if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
+            FailForDisplay();
+        }
+        isOpenGl = std::string_view(info.name) == "opengl";
+        premultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        if (premultiplied) {
+            blend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        }
+        SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+    }
+};
+
+class SdlDisplay::SdlTexture : public Texture {
+public:
+    SdlTexture(std::shared_ptr<Context> context, Bitmap bitmap)
+        : _context(std::move(context)),
+          _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     bitmap.width, bitmap.height)) {
+        if (!_texture) {
+            return;
+        }
+        for (std::size_t i = 0; _context->premultiplied && i < bitmap.pixels.size(); i += 4) {
+            const int alpha = bitmap.pixels[i + 3];
+            for (std::size_t channel = i; alpha < 255 && channel < i + 3; ++channel) {
+                bitmap.pixels[channel] = static_cast<std::uint8_t>((bitmap.pixels[channel] * alpha + 127) / 255);
+            }
+        }
+        SDL_UpdateTexture(get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureBlendMode(get(), _context->blend);
+        SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+        if (_context->isOpenGl) {
+            AddMipmaps(get());
+        }
+    }
+
+    SDL_Texture* get() const { return _texture.get(); }
+
+private:
+    std::shared_ptr<Context> _context;
+    Owned<SDL_Texture, SDL_DestroyTexture> _texture;
+};
+
+SdlDisplay::SdlDisplay(const std::string& title) : _context(std::make_shared<Context>()) {
+    // Finding no desktop, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("found neither an X11 nor a Wayland desktop");
+        FailForDisplay();
+    }
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        FailForDisplay();
+    }
+    const Vec2 room{static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
+    const float shape = std::clamp(room.x / room.y, narrowestShape, widestShape);
+    const float height = std::round(std::min(room.y, room.x / shape));
+    _size = {std::round(height * shape), height};
+
+    _context->Open(title, _size * shareOfDesktop, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                   SDL_RENDERER_PRESENTVSYNC);
+    SDL_RenderSetLogicalSize(_context->renderer.get(), static_cast<int>(_size.x), static_cast<int>(_size.y));
+}
+
+SdlDisplay::SdlDisplay(Vec2 size) : _size(size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    _context = std::make_shared<Context>();
+    _context->Open("", size, SDL_WINDOW_HIDDEN, 0);
+}
+
+std::optional<Bitmap> SdlDisplay::Decode(const std::string& file) { return Pictures::Decode(file); }
+
+std::shared_ptr<Texture> SdlDisplay::MakeTexture(Bitmap bitmap) {
+    return std::make_shared<SdlTexture>(_context, std::move(bitmap));
+}
+
+std::shared_ptr<Texture> SdlDisplay::LoadTexture(std::string file) {
+    auto bitmap = Decode(file);
+    if (!bitmap) {
+        Log::Fault("a picture does not decode");
+    }
+    return MakeTexture(bitmap ? std::move(*bitmap) : Pictures::Blank(1, 1));
+}
+
+void SdlDisplay::Present(const DrawList& frame) {
+    Render(frame);
+    SDL_RenderPresent(_context->renderer.get());
+}
+
+Bitmap SdlDisplay::Capture(const DrawList& frame) {
+    Render(frame);
+    Bitmap bitmap = Pictures::Blank(static_cast<int>(_size.x), static_cast<int>(_size.y));
+    SDL_RenderReadPixels(_context->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         bitmap.width * 4);
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+        bitmap.pixels[alpha] = 255;
+    }
+    return bitmap;
+}
+
+void SdlDisplay::Render(const DrawList& frame) {
+    SDL_Renderer* renderer = _context->renderer.get();
+    auto& vertices = _context->vertices;
+    auto& indices = _context->indices;
+    vertices.clear();
+    for (const DrawList::Vertex& vertex : frame.vertices) {
+        vertices.push_back({{vertex.position.x, vertex.position.y},
+                            ToBytes(vertex.color, _context->premultiplied),
+                            {vertex.uv.x, vertex.uv.y}});
+    }
+    for (auto first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(vertices); first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    const SDL_Color background = ToBytes(frame.background, false);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Vertex* next = vertices.data();
+    for (const DrawList::Batch& batch : frame.batches) {
+        const SDL_Rect clip = ToPixels(batch.clip.value_or(Rect()));
+        SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
+        SDL_Texture* texture = batch.texture ? static_cast<SdlTexture*>(batch.texture)->get() : nullptr;
+        if (texture || !batch.texture) {
+            SDL_RenderGeometry(renderer, texture, next, batch.quads * 4, indices.data(), batch.quads * 6);
+        }
+        next += batch.quads * 4;
+    }
+}
+
+}  // namespace tavo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ports/Display.h"
+
+namespace tavo {
+
+class SdlDisplay;
+
+/// A display that does no work until a picture is asked for, and then draws it as the real one would.
+class SimulatedDisplay : public Display {
+public:
+    explicit SimulatedDisplay(Vec2 size);
+    ~SimulatedDisplay() override;
+
+    Vec2 size() const override { return _size; }
+    std::optional<Bitmap> Decode(const std::string& file) override;
+    std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override;
+    std::shared_ptr<Texture> LoadTexture(std::string file) override;
+    void Present(const DrawList& /*frame*/) override {}
+
+    Bitmap Capture(DrawList frame);
+
+private:
+    Vec2 _size;
+    std::unique_ptr<SdlDisplay> _real;
+};
+
+}  // namespace tavo

@@ -1,0 +1,82 @@
+#include "engine/core/Files.h"
+#include "engine/net/WebRequest.h"
+#include "engine/resources/Clip.h"
+#include "platform/curl/CurlNetwork.h"
+#include "platform/sdl/Limiter.h"
+#include "platform/sdl/MixerSpeaker.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackHost.h"
+
+namespace tavo {
+namespace {
+
+using DesktopPorts = EngineTest;
+
+TEST_F(DesktopPorts, RequestsReportWhatReallyHappened) {
+    LoopbackHost host;
+    host.server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("Content-Type") + request.body, "text/plain");
+    });
+    host.server.Get("/long", [](const auto&, auto& response) { response.set_content(std::string(999, 'x'), "a/b"); });
+    host.server.Get("/escape", [](const auto&, auto& response) { response.set_redirect("file:///etc/hostname"); });
+    host.Start();
+    CurlNetwork network;
+    sim.network.relay = &network;
+    const auto fetch = [&](HttpRequest request) {
+        const WebRequest sent(std::move(request));
+        EXPECT_TRUE(RunInRealTimeUntil(sim, [&] { return sent.response().done; }));
+        return sent.response();
+    };
+
+    EXPECT_EQ(fetch({host.Url("/echo"), "POST", {{"Content-Type", "a/b"}}, "{}"}).body, "a/b{}");
+    EXPECT_EQ(fetch({host.Url("/missing")}).status, 404);
+    EXPECT_TRUE(fetch({"file://" + (package.path() / "rig.rig").string()}).succeeded());
+    EXPECT_FALSE(fetch({.url = host.Url("/long"), .maxAnswerBytes = 100}).succeeded());
+    EXPECT_FALSE(fetch({host.Url("/escape")}).succeeded());
+    EXPECT_TRUE(WebRequest({"https://host.invalid/"}).response().done) << "at once, without a look-up";
+}
+
+TEST_F(DesktopPorts, TheMixerPlaysAClipForItsLengthAtItsVolume) {
+    AddClip("tone", 0.3f);
+    const std::filesystem::path recording = package.path() / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        MixerSpeaker speaker;
+        ASSERT_TRUE(speaker.Play(*LoadClip("tone"), 0.5f, false));
+        const auto end = std::filesystem::file_size(recording) + 48000 * 2 * sizeof(float) * 6 / 10;
+        ASSERT_TRUE(RunInRealTimeUntil(sim, [&] { return std::filesystem::file_size(recording) > end; }));
+    }
+    const std::string bytes = *Files::Read(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    // A sine spends two thirds of its time above half its peak.
+    const float peak = 0.5f * 0.5f * std::sqrt(0.5f);
+    const auto loud = std::ranges::count_if(samples, [=](float sample) { return std::abs(sample) > peak / 2; });
+    EXPECT_NEAR(static_cast<double>(loud) / 2 / 48000 * 1.5, 0.3, 0.02);
+}
+
+TEST_F(DesktopPorts, NoSoundDeviceMeansSilence) {
+    AddClip("tone", 0.1f);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    EXPECT_FALSE(MixerSpeaker().Play(*LoadClip("tone"), 1, false));
+}
+
+TEST(Desktop, NoDisplayIsOneClearError) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
+        unsetenv(variable);
+    }
+    EXPECT_THAT([] { SdlDisplay(std::string("title")); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("no display")));
+}
+
+TEST(Desktop, TheLimiterHoldsALoudMixUnderItsCeilingAndLeavesAQuietOneAlone) {
+    std::vector<float> samples{0.5f, -0.5f, 3, -2, 1};
+    Limiter().Apply(samples);
+    EXPECT_EQ(samples[1], -0.5f);
+    EXPECT_THAT(samples, testing::Each(testing::FloatNear(0, Limiter::ceiling + 1e-5f)));
+}
+
+}  // namespace
+}  // namespace tavo

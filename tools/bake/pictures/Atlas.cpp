@@ -1,0 +1,132 @@
+#include "bake/pictures/Atlas.h"
+
+#include <cairo.h>
+
+#include <numeric>
+
+namespace tavo::bake {
+namespace {
+
+/// Keeps neighbours apart in the smallest mipmap.
+constexpr int gap = 10;
+constexpr int tallestPage = 4096;
+
+struct Spot {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct Packing {
+    int width = 0;
+    std::vector<int> heights{0};
+    std::vector<Spot> spots;
+
+    /// A further page costs a draw call, so it counts as more than its pixels.
+    long cost() const { return long{width} * std::reduce(heights.begin(), heights.end()) * std::ssize(heights); }
+};
+
+/// Drops each picture, tallest first, to the highest place along the skyline of those before it.
+Packing Pack(const std::vector<Cutout>& pictures, int width) {
+    std::vector<std::size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return pictures[i].height; });
+
+    Packing packing{.width = width, .spots = std::vector<Spot>(pictures.size())};
+    std::vector<int> skyline(width);
+    for (const std::size_t index : order) {
+        const int across = pictures[index].width + gap;
+        const int down = pictures[index].height + gap;
+        Spot best{0, 0, tallestPage};
+        for (int x = 0; x + across <= width; ++x) {
+            if (x == 0 || skyline[x] != skyline[x - 1]) {
+                const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + across);
+                best = y < best.y ? Spot{0, x, y} : best;
+            }
+        }
+        if (best.y + down > tallestPage) {
+            packing.heights.push_back(0);
+            std::ranges::fill(skyline, 0);
+            best = {};
+        }
+        std::fill_n(skyline.begin() + best.x, across, best.y + down);
+        packing.heights.back() = std::max(packing.heights.back(), best.y + down);
+        packing.spots[index] = {static_cast<int>(packing.heights.size()) - 1, best.x + gap / 2, best.y + gap / 2};
+    }
+    return packing;
+}
+
+Packing BestPacking(const std::vector<Cutout>& pictures) {
+    int narrowest = 64;
+    for (const Cutout& picture : pictures) {
+        narrowest = std::max(narrowest, picture.width + gap);
+    }
+    Packing best = Pack(pictures, narrowest);
+    for (int width = narrowest + 128; width <= 2048; width += 128) {
+        if (Packing packing = Pack(pictures, width); packing.cost() < best.cost()) {
+            best = std::move(packing);
+        }
+    }
+    return best;
+}
+
+std::string EncodePng(std::vector<std::uint32_t>& pixels, int width, int height) {
+    std::string png;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* file, const unsigned char* bytes, unsigned count) {
+            static_cast<std::string*>(file)->append(reinterpret_cast<const char*>(bytes), count);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+}  // namespace
+
+void Atlas::Add(std::string name, Cutout cutout, Vec2 pivot, nlohmann::json details) {
+    const auto same = std::ranges::find_if(
+        _pictures, [&](const Cutout& other) { return other.width == cutout.width && other.pixels == cutout.pixels; });
+    const auto picture = static_cast<std::size_t>(same - _pictures.begin());
+    const Rect bounds = ToWorld(Rect{cutout.area.min - pivot, cutout.area.max - pivot});
+    _entries.push_back({std::move(name), picture, bounds, std::move(details)});
+    if (picture == _pictures.size()) {
+        _pictures.push_back(std::move(cutout));
+    }
+}
+
+Outputs Atlas::Write(const std::string& path, nlohmann::json sheet) const {
+    const Packing packing = BestPacking(_pictures);
+    Outputs outputs;
+    for (int page = 0; !_pictures.empty() && page < std::ssize(packing.heights); ++page) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(packing.width) * packing.heights[page]);
+        for (std::size_t i = 0; i < _pictures.size(); ++i) {
+            const Cutout& picture = _pictures[i];
+            const Spot spot = packing.spots[i];
+            for (int y = 0; spot.page == page && y < picture.height; ++y) {
+                std::copy_n(&picture.pixels[y * picture.width], picture.width,
+                            &pixels[(spot.y + y) * packing.width + spot.x]);
+            }
+        }
+        outputs[fmt::format("{}.{}.png", path, page)] = EncodePng(pixels, packing.width, packing.heights[page]);
+    }
+
+    sheet["sprites"] = nlohmann::json::object();
+    for (const auto& [name, picture, bounds, details] : _entries) {
+        const Spot spot = packing.spots[picture];
+        const double width = packing.width;
+        const double height = packing.heights[spot.page];
+        nlohmann::json& entry = sheet["sprites"][name] = details;
+        entry["page"] = spot.page;
+        entry["uv"] = {spot.x / width, spot.y / height, (spot.x + _pictures[picture].width) / width,
+                       (spot.y + _pictures[picture].height) / height};
+        entry["bounds"] = {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+    }
+    outputs[path + ".sheet"] = sheet.dump();
+    return outputs;
+}
+
+}  // namespace tavo::bake

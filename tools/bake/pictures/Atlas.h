@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "bake/pictures/Cutout.h"
+
+namespace tavo::bake {
+
+inline nlohmann::json ToJson(Vec2 point) { return {point.x, point.y}; }
+
+/// Gathers sprites, and packs them onto as few and as small pages as it can. Identical ones share their pixels.
+class Atlas {
+public:
+    /// `pivot` is in the drawing's coordinates; `details` go into the sprite's entry as they are.
+    void Add(std::string name, Cutout cutout, Vec2 pivot, nlohmann::json details = nlohmann::json::object());
+
+    /// The sheet and its pages at a resource path. `sheet` holds whatever else the sheet is to say.
+    Outputs Write(const std::string& path, nlohmann::json sheet = nlohmann::json::object()) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::size_t picture;
+        Rect bounds;
+        nlohmann::json details;
+    };
+
+    std::vector<Cutout> _pictures;
+    std::vector<Entry> _entries;
+};
+
+}  // namespace tavo::bake
