@@ -103,7 +103,7 @@ Samples FromWav(const std::string& wav) {
                                 .input_frames = static_cast<long>(values.size()),
                                 .output_frames = static_cast<long>(resampled.size()),
                                 .src_ratio = sampleRate / rate};
-            if (const int error = src_simple(&conversion, SRC_SINC_BEST_QUALITY, 1)) {
+            if (const int error = src_simple(&conversion, SRC_SINC_MEDIUM_QUALITY, 1)) {
                 throw std::runtime_error(src_strerror(error));
             }
             resampled.resize(static_cast<std::size_t>(conversion.output_frames_gen));
