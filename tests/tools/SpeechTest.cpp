@@ -52,5 +52,20 @@ TEST(Speech, EachLineIsTrimmedAndLevelledForSpeech) {
                 HasSubstr("test.voice.yaml:4:"));
 }
 
+TEST(Speech, ALineMaySetItsOwnPitchAndSpeedInEitherSynthesiser) {
+    for (const auto& [voice, word] : {std::pair{"slt", "Seven!"}, {"de", "Sieben!"}}) {
+        const auto baked = BakeVoice(
+            fmt::format("language: L\nvoice: {}\nlines:\n  plain: {}\n  raised: {{say: {}, pitch: 80, speed: 120}}\n",
+                        voice, word, word));
+        ASSERT_EQ(baked.size(), 2U) << baked.begin()->second;
+        const auto length = [&](const char* name) {
+            return DecodeOpus(baked.at(fmt::format("voice/localization/L/{}.opus", name))).frames();
+        };
+        EXPECT_GT(length("raised"), length("plain") * 11 / 10) << voice;
+    }
+    EXPECT_THAT(BakeVoice("language: L\nvoice: de\nlines:\n  x: {say: eins, loud: 1}\n").at("error"),
+                HasSubstr("test.voice.yaml:4:"));
+}
+
 }  // namespace
 }  // namespace tavo::bake

@@ -21,6 +21,9 @@ constexpr float defaultSpeed = 150;  ///< words a minute
 constexpr std::string_view voiceFolder = "voice/localization/";
 /// English is read by Flite, whose voice this is; every other voice is eSpeak NG's.
 constexpr std::string_view fliteVoice = "slt";
+/// Flite's voice speaks around this pitch, in hertz; a pitch of 50 keeps it, and each 50 more doubles it.
+constexpr float fliteMeanPitch = 174;
+constexpr float defaultPitch = 50;
 
 /// Runs a program with these arguments, no shell between, hands it `input` and returns what it writes.
 std::string Run(const std::vector<std::string>& arguments, const std::string& input) {
@@ -129,17 +132,38 @@ std::vector<std::string> EspeakArguments(const Voice& voice) {
     return arguments;
 }
 
-std::string Speak(const Voice& voice, const Node& line) {
-    const std::string text = line.Text();
+std::vector<std::string> FliteArguments(const Voice& voice, const std::string& text) {
+    const float pitch = fliteMeanPitch * std::exp2((voice.pitch.value_or(defaultPitch) - defaultPitch) / 50);
+    return {"flite",
+            "-voice",
+            std::string(fliteVoice),
+            "--setf",
+            fmt::format("duration_stretch={}", defaultSpeed / voice.speed),
+            "--setf",
+            fmt::format("int_f0_target_mean={}", pitch),
+            "-o",
+            "/dev/stdout",
+            "-t",
+            text};
+}
+
+/// A line is what it says, or a map of what it says (`say`) with a `speed` and `pitch` of its own.
+std::string Speak(Voice voice, const Node& line) {
+    const Node& words = line.kind == Node::Kind::Map ? line.Required("say") : line;
+    if (line.kind == Node::Kind::Map) {
+        line.Allow({"say", "speed", "pitch"});
+        voice.speed = line["speed"].Number(voice.speed);
+        if (const Node& pitch = line["pitch"]) {
+            voice.pitch = pitch.Number();
+        }
+    }
+    const std::string text = words.Text();
     Samples samples;
     if (voice.name == fliteVoice) {
-        samples = FromWav(
-            Run({"flite", "-voice", std::string(fliteVoice), "--setf",
-                 fmt::format("duration_stretch={}", defaultSpeed / voice.speed), "-o", "/dev/stdout", "-t", text},
-                ""));
+        samples = FromWav(Run(FliteArguments(voice, text), ""));
     } else {
         if (const auto where = LanguageSwitch(Phonemes(voice.name, text))) {
-            line.Fail(
+            words.Fail(
                 fmt::format("the {} voice reads part of this by another language's rules: {}", voice.name, *where));
         }
         samples = FromWav(Run(EspeakArguments(voice), text));
@@ -169,9 +193,6 @@ std::vector<Job> PlanVoice(const std::filesystem::path& file, const Content& /*c
     Voice voice{source.Required("language").Text(), source.Required("voice").Text(),
                 source["speed"].Number(defaultSpeed)};
     if (const Node& pitch = source["pitch"]) {
-        if (voice.name == fliteVoice) {
-            pitch.Fail("only the eSpeak NG voices take a pitch");
-        }
         voice.pitch = pitch.Number();
     }
     const Node& lines = source.Required("lines");
@@ -185,7 +206,7 @@ std::vector<Job> PlanVoice(const std::filesystem::path& file, const Content& /*c
         }
         const std::string path = fmt::format("{}{}/{}.opus", voiceFolder, voice.language, line.key);
         const std::string inputs =
-            fmt::format("{}\n{}\n{}\n{}\n{}", path, voice.name, voice.speed, voice.pitch.value_or(-1), line.Text());
+            fmt::format("{}\n{}\n{}\n{}\n{}", path, voice.name, voice.speed, voice.pitch.value_or(-1), line.Dump());
         jobs.push_back({line.where, inputs, [=] { return Outputs{{path, Speak(voice, line)}}; }});
     }
     return jobs;
