@@ -2,6 +2,9 @@
 
 #include "games/core/level/BgController.h"
 #include "games/core/level/DellPrefs.h"
+#include "games/core/numbers/BaseNumber.h"
+#include "games/core/voice/LanguageButtonController.h"
+#include "games/core/voice/SpeakerController.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -28,6 +31,9 @@ void AddShell(ComponentTable& table) {
 void AddNumberPath(ComponentTable& table) {
     table.Add<BgController>("BgController");
     table.Add<DellPrefs>("DellPrefs");
+    table.Add<BaseNumber>("BaseNumber");
+    table.Add<LanguageButtonController>("LanguageButtonController");
+    table.Add<SpeakerController>("SpeakerController");
 }
 
 }  // namespace

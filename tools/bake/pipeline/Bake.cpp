@@ -13,6 +13,7 @@
 #include "bake/pipeline/Publishing.h"
 #include "bake/scenes/SceneBaker.h"
 #include "bake/sound/Sounds.h"
+#include "bake/speech/Speech.h"
 #include "engine/core/Files.h"
 
 namespace tavo::bake {
@@ -27,10 +28,11 @@ struct SourceKind {
 };
 
 const SourceKind sourceKinds[] = {
-    {".sounds.yaml", PlanSounds, {"sound"}},
-    {".fonts.yaml", PlanFonts, {"fonts"}},
-    {".sheet.svg", PlanSheet, {"pictures"}},
-    {".rig.yaml", PlanRig, {"pictures"}},
+    {".sounds.yaml", PlanSounds, {"sound"}},          // effects and melodies
+    {".fonts.yaml", PlanFonts, {"fonts"}},            // the glyphs that the texts need
+    {".sheet.svg", PlanSheet, {"pictures"}},          // props and interface
+    {".rig.yaml", PlanRig, {"pictures"}},             // characters
+    {".voice.yaml", PlanVoice, {"speech", "sound"}},  // spoken lines
 };
 
 /// What comes from these folders is downloaded; the rest is installed.
