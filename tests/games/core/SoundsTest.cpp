@@ -106,11 +106,12 @@ TEST_F(Sounds, AMelodyGoesRoundWithoutAClick) {
         const Samples samples = bake::DecodeOpus(*clip->opus);
         ASSERT_GT(samples.frames(), 2U * sampleRate);
 
+        // The codec's own noise bends a little more where the clip starts; a cut or a jump out of silence, far more.
         const auto [inside, round] = Bends(samples);
         EXPECT_LE(round, 2 * inside);
 
         // Nor does the tune stop dead or start with a jolt there: the last and the first 50 ms are of a kind.
-        const auto window = static_cast<std::ptrdiff_t>(sampleRate / 20 * samples.channels);
+        const std::ptrdiff_t window = std::ptrdiff_t{sampleRate / 20} * samples.channels;
         const auto loudness = [&](auto from) {
             Samples part{samples.channels, {from, from + window}};
             return bake::Measure(part).loudness;
