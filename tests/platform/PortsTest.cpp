@@ -2,6 +2,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/resources/Clip.h"
 #include "platform/curl/CurlNetwork.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/sdl/Limiter.h"
 #include "platform/sdl/MixerSpeaker.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -76,6 +77,30 @@ TEST(Desktop, TheLimiterHoldsALoudMixUnderItsCeilingAndLeavesAQuietOneAlone) {
     Limiter().Apply(samples);
     EXPECT_EQ(samples[1], -0.5f);
     EXPECT_THAT(samples, testing::Each(testing::FloatNear(0, Limiter::ceiling + 1e-5f)));
+}
+
+TEST(Desktop, TheLocaleIsALanguageTagAndTheRemindersOutliveTheProgram) {
+    const std::pair<std::string_view, std::string_view> locales[] = {
+        {"pt_BR.UTF-8", "pt-BR"}, {"de_DE", "de-DE"}, {"sr_RS@latin", "sr-RS"}, {"C.UTF-8", ""}, {"POSIX", ""}};
+    for (const auto& [posix, tag] : locales) {
+        EXPECT_EQ(DesktopDevice::LanguageTag(posix), tag);
+    }
+
+    const TemporaryFolder home;
+    const std::string identifier = "io.tavopell.numbers";
+    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    DesktopDevice(identifier).ScheduleNotification({.text = "first", .fireTime = 100});
+    DesktopDevice(identifier).ScheduleNotification({.text = "later", .fireTime = 200, .repeatSeconds = 604800});
+    const auto kept = DesktopDevice(identifier).scheduledNotifications();
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(kept[1].text, "later");
+    EXPECT_EQ(kept[1].repeatSeconds, 604800);
+    EXPECT_FALSE(kept[0].repeatSeconds);
+
+    ASSERT_TRUE(Files::WriteAtomically(home.path() / identifier / "reminders.json", "[{\"fireTime\": \"soon\"}, 7"));
+    EXPECT_THAT(DesktopDevice(identifier).scheduledNotifications(), IsEmpty());
+    DesktopDevice(identifier).CancelAllScheduledNotifications();
+    EXPECT_THAT(DesktopDevice(identifier).scheduledNotifications(), IsEmpty());
 }
 
 }  // namespace

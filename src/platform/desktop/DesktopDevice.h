@@ -1,13 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ports/Device.h"
 
 namespace tavo {
 
-/// A Linux desktop, with the app's files in the user's XDG folders.
+/// A Linux desktop, with the app's files in the user's XDG folders. It has no store and no other apps of ours; its
+/// alerts are SDL's message boxes, and the reminders it is given wait in a file beside the settings.
 class DesktopDevice : public Device {
 public:
-    explicit DesktopDevice(std::string identifier) : _identifier(std::move(identifier)) {}
+    explicit DesktopDevice(std::string identifier);
 
     std::filesystem::path packagePath() const override;
     std::filesystem::path persistentDataFolder() const override;
@@ -17,16 +20,42 @@ public:
     StoreKind storeKind() const override { return StoreKind::None; }
     /// A desktop cannot tell, and the content host may well be a local folder; a request finds out soon enough.
     Reachability reachability() const override { return Reachability::LocalNetwork; }
+    /// From the locale of the environment: LC_ALL, LC_MESSAGES or LANG, such as "pt_BR.UTF-8".
+    std::string localeTag() const override { return _localeTag; }
+    int apiLevel() const override { return 0; }
 
     void OpenUrl(const std::string& url) override;
     void SetTargetFrameRate(int framesPerSecond) override { _frameRate = framesPerSecond; }
     void Quit() override { _quitRequested = true; }
 
+    bool IsInstalled(const std::string& /*application*/) const override { return false; }
+    bool LaunchApplication(const std::string& /*application*/) override { return false; }
+    /// A desktop has none of these screens; the request is logged and nothing opens.
+    void StartIntent(const Intent& intent) override;
+    void ShowAlert(Alert alert) override;
+    void RequestReview() override {}
+
+    void RegisterNotificationChannel(const NotificationChannel& /*channel*/) override {}
+    void ScheduleNotification(const Notification& notification) override;
+    void CancelAllDisplayedNotifications() override {}
+    void CancelAllScheduledNotifications() override;
+    std::optional<std::string> lastNotificationIntent() const override { return std::nullopt; }
+
+    /// The reminders that wait, oldest first, as the file holds them.
+    std::vector<Notification> scheduledNotifications() const;
+
     int frameRate() const { return _frameRate; }
     bool quitRequested() const { return _quitRequested; }
 
+    /// "pt_BR.UTF-8" as "pt-BR"; "C" and "POSIX" as nothing.
+    static std::string LanguageTag(std::string_view posixLocale);
+
 private:
+    std::filesystem::path remindersFile() const;
+    void SaveNotifications(const std::vector<Notification>& notifications) const;
+
     std::string _identifier;
+    std::string _localeTag;
     int _frameRate = 60;
     bool _quitRequested = false;
 };

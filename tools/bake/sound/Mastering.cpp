@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace tavo::bake {
 namespace {
@@ -18,6 +20,9 @@ constexpr double closeEnough = 0.3;  // LU
 /// Limiting harder than this to reach the loudness would be heard.
 constexpr double mostLimiting = 8;
 constexpr double meterWindow = 0.4;
+/// Frames of a loop's end fed to the encoder ahead of its start, so that the start is coded as what follows the end
+/// and not as a jump out of silence, which decodes as a tick each time round.
+constexpr std::size_t loopLead = 960;
 
 double Factor(double decibels) { return std::pow(10, decibels / 20); }
 
@@ -43,7 +48,40 @@ Samples Limited(Samples samples, double gain, double ceiling) {
     return samples;
 }
 
-std::string EncodeOpus(const Samples& samples, int bitsPerSecond) {
+std::uint32_t OggChecksum(std::string_view page) {
+    std::uint32_t crc = 0;
+    for (const unsigned char byte : page) {
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x80000000U) != 0 ? (crc << 1) ^ 0x04c11db7U : crc << 1;
+        }
+    }
+    return crc;
+}
+
+/// Has the decoder drop `frames` more at the start, in the pre-skip of the header on the first Ogg page.
+void SkipMore(std::string& opus, std::size_t frames) {
+    constexpr std::size_t pageHeader = 27;
+    constexpr std::size_t preSkip = 10;
+    constexpr std::size_t checksum = 22;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(opus.at(at)); };
+    const std::size_t segments = byte(pageHeader - 1);
+    std::size_t length = pageHeader + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        length += byte(pageHeader + i);
+    }
+    const std::size_t at = pageHeader + segments + preSkip;
+    const std::size_t skip = byte(at) + (byte(at + 1) << 8U) + frames;
+    opus[at] = static_cast<char>(skip & 0xffU);
+    opus[at + 1] = static_cast<char>(skip >> 8U);
+    std::fill_n(opus.begin() + checksum, 4, '\0');
+    const std::uint32_t crc = OggChecksum(std::string_view(opus).substr(0, length));
+    for (std::size_t i = 0; i < 4; ++i) {
+        opus[checksum + i] = static_cast<char>((crc >> (8 * i)) & 0xffU);
+    }
+}
+
+std::string EncodeOpus(const Samples& samples, int bitsPerSecond, bool loops) {
     std::string opus;
     const OpusEncCallbacks callbacks{[](void* file, const unsigned char* bytes, opus_int32 count) {
                                          static_cast<std::string*>(file)->append(bytes, bytes + count);
@@ -56,10 +94,16 @@ std::string EncodeOpus(const Samples& samples, int bitsPerSecond) {
     ope_encoder_ctl(encoder, OPE_SET_SERIALNO_REQUEST, 1);
     ope_encoder_ctl(encoder, OPE_SET_COMMENT_PADDING_REQUEST, 0);
     ope_encoder_ctl(encoder, OPUS_SET_BITRATE_REQUEST, bitsPerSecond);
+    const std::size_t lead = loops ? std::min(loopLead, samples.frames()) : 0;
+    ope_encoder_write_float(encoder, samples.values.data() + (samples.frames() - lead) * samples.channels,
+                            static_cast<int>(lead));
     ope_encoder_write_float(encoder, samples.values.data(), static_cast<int>(samples.frames()));
     ope_encoder_drain(encoder);
     ope_encoder_destroy(encoder);
     ope_comments_destroy(comments);
+    if (lead > 0) {
+        SkipMore(opus, lead);
+    }
     return opus;
 }
 
@@ -116,7 +160,7 @@ void TrimSilence(Samples& samples, bool alsoAtStart) {
     }
 }
 
-std::string Master(const Samples& samples, double loudness, int bitsPerSecond) {
+std::string Master(const Samples& samples, double loudness, int bitsPerSecond, bool loops) {
     const Levels raw = Measure(samples);
     if (!std::isfinite(raw.loudness)) {
         throw std::runtime_error("this makes no sound");
@@ -125,7 +169,7 @@ std::string Master(const Samples& samples, double loudness, int bitsPerSecond) {
     double ceiling = highestPeak - 1.2;
     for (int attempt = 1;; ++attempt) {
         gain = std::min(gain, ceiling - raw.truePeak + mostLimiting);
-        std::string opus = EncodeOpus(Limited(samples, gain, ceiling), bitsPerSecond);
+        std::string opus = EncodeOpus(Limited(samples, gain, ceiling), bitsPerSecond, loops);
         const Levels heard = Measure(DecodeOpus(opus));
         if (heard.truePeak <= highestPeak && (std::abs(heard.loudness - loudness) < closeEnough || attempt > 4)) {
             return opus;

@@ -18,7 +18,7 @@ Samples DecodeOpus(const std::string& opus);
 void TrimSilence(Samples& samples, bool alsoAtStart);
 
 /// Encodes the sound so that, decoded again, it measures `loudness` and peaks under -1 dBTP. One too spiky for
-/// that comes out quieter. Throws for silence.
-std::string Master(const Samples& samples, double loudness, int bitsPerSecond);
+/// that comes out quieter. One that `loops` is coded so that its end runs into its start. Throws for silence.
+std::string Master(const Samples& samples, double loudness, int bitsPerSecond, bool loops = false);
 
 }  // namespace tavo::bake

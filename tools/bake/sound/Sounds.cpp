@@ -77,7 +77,7 @@ std::string Bake(const Node& sound, const std::string& soundFont) {
         TrimSilence(mix, false);
     }
     return Master(mix, sound["loudness"].Number(melody ? melodyLoudness : effectLoudness),
-                  bitsPerChannel * mix.channels);
+                  bitsPerChannel * mix.channels, melody);
 }
 
 }  // namespace
