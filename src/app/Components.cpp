@@ -5,6 +5,7 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/path/lessons/Number7Acquaintance.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -34,6 +35,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<BaseNumber>("BaseNumber");
     table.Add<LanguageButtonController>("LanguageButtonController");
     table.Add<SpeakerController>("SpeakerController");
+    table.Add<Number7Acquaintance>("Number7Acquaintance");
 }
 
 }  // namespace

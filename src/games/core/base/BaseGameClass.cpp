@@ -160,6 +160,7 @@ void BaseGameClass::HintTap(Vec2 point) {
     if (!cursorSpine) {
         return;
     }
+    lastHint = Hint{Hint::Kind::Tap, {point}};
     Sequence(*this)
         .Call([this, point] {
             PlaceCursor(point);
@@ -175,6 +176,7 @@ void BaseGameClass::HintDrag(Vec2 startPoint, Vec2 endPoint) {
     if (!cursorSpine) {
         return;
     }
+    lastHint = Hint{Hint::Kind::Drag, {startPoint, endPoint}};
     const float moveTime = GameHelper::GetAnimationTime(startPoint, endPoint, dragHintSpeed);
     Sequence(*this)
         .Call([this, startPoint] { PlaceCursor(startPoint); })
@@ -193,6 +195,7 @@ void BaseGameClass::HintByPoints(const std::vector<Vec2>& points) {
     if (points.size() < 2 || !cursorSpine) {
         return;
     }
+    lastHint = Hint{Hint::Kind::Path, points};
     Sequence(*this)
         .Call([this, start = points.front()] { PlaceCursor(start); })
         .Wait(cursorSpine->Duration(tapAnimation))

@@ -56,6 +56,15 @@ public:
     std::vector<std::string> soundsFun;
     std::vector<std::string> soundsAsk;
 
+    /// What the hand showed last: where to touch, or where a drag or a path goes. A player that follows the hints
+    /// reads it.
+    struct Hint {
+        enum class Kind { Tap, Drag, Path };
+        Kind kind;
+        std::vector<Vec2> points;
+    };
+    std::optional<Hint> lastHint;
+
     /// The host that a lesson's `LoadNextGame` reaches; it registers before it loads the lesson.
     static void SetGameCompletion(Component& host, GameCompletion& receiver);
 

@@ -1,0 +1,140 @@
+#include "games/core/lesson/DragLesson.h"
+
+#include "engine/input/Collider.h"
+#include "games/core/helpers/GameHelper.h"
+#include "shell/sound/SoundsPlayerCustom.h"
+#include "shell/utils/ScreenUtils.h"
+
+namespace tavo {
+namespace {
+
+/// Seconds for each screen height that a piece travels on its way home.
+constexpr float returnSpeed = 2;
+
+bool IsCharacter(const Object& object) { return object.name == "spine"; }
+
+}  // namespace
+
+void DragLesson::Describe(Fields& fields) { fields("sounds", sounds); }
+
+void DragLesson::OnPointerDown(const PointerEvent& event) {
+    if (!event.hit || IsCharacter(*event.hit) || GameHelper::IsObjectInstalled(*event.hit)) {
+        return;
+    }
+    touchedObject = event.hit;
+    GameHelper::SetSortingOrder(touchedObject, heldOrder);
+    deltaPos = GameHelper::GetTouchDeltaPosition(*touchedObject, event.position);
+    GameHelper::OnObjectTap(*touchedObject, pieceScale, 0);
+    OnPickUp(*touchedObject);
+    StopHint();
+}
+
+void DragLesson::OnDrag(const PointerEvent& event) {
+    if (!touchedObject || GameHelper::IsObjectInstalled(*touchedObject)) {
+        return;
+    }
+    GameHelper::MoveToPosition(*touchedObject, event.position, deltaPos);
+    if (SnapTarget(*touchedObject)) {
+        Place(*touchedObject);
+    }
+}
+
+void DragLesson::OnPointerUp(const PointerEvent& event) {
+    if (!touchedObject || GameHelper::IsObjectInstalled(*touchedObject)) {
+        return;
+    }
+    if (PlacesOnTheCharacter()) {
+        const auto hits = Collider::At(event.worldPosition());
+        if (std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return IsCharacter(hit->object()); })) {
+            Place(*touchedObject);
+            return;
+        }
+    }
+    StartHint();
+    ReturnObjectToBack(*touchedObject);
+    touchedObject = {};
+}
+
+void DragLesson::OnPointerClick(const PointerEvent& event) {
+    if (event.hit && IsCharacter(*event.hit)) {
+        StartRoutine(TapSpine());
+    }
+}
+
+/// The piece is handed over in the frame of the snap, so that the rest of the same gesture does nothing.
+void DragLesson::Place(Object& piece) {
+    const Ref<Object> placed = &piece;
+    touchedObject = {};
+    StartRoutine(OnObjectOnTarget(placed));
+}
+
+Routine DragLesson::TapSpine() { co_await StartRoutine(GameHelper::Tap(spine)); }
+
+void DragLesson::ListenToCharacter() {
+    spine->onEvent.Subscribe(*this, [this](const AnimationEvent& event) {
+        if (event.name == "sound") {
+            PlaySound(event.text);
+        }
+    });
+}
+
+void DragLesson::PlaySound(std::string_view name) const { PlayEffect(PlayFromList(name, sounds)); }
+
+void DragLesson::PlayEffect(const Clip& clip) const {
+    if (clip && audioController) {
+        SoundsPlayerCustom::PlaySoundAlternate(*audioController, clip, true, 1, false);
+    }
+}
+
+void DragLesson::RememberRestPositions(const std::vector<Ref<Object>>& pieces) {
+    for (const Ref<Object>& piece : pieces) {
+        itemsPosByName[piece->name] = piece->position();
+    }
+}
+
+void DragLesson::ReturnObjectToBack(Object& piece) {
+    piece.KillTweens();
+    const auto rest = itemsPosByName.find(piece.name);
+    if (rest == itemsPosByName.end()) {
+        Log::Fault("no place to return \"{}\" to", piece.name);
+        return;
+    }
+    const float time = GetAnimationTimeBetweenObjects(piece.position(), rest->second, returnSpeed);
+    piece.MoveTo(rest->second, time).With(Ease::OutBack);
+    piece.RotateTo(0, time).With(Ease::OutSine);
+    piece.ScaleTo(pieceScale, time);
+}
+
+Object* DragLesson::FirstFree(const std::vector<Ref<Object>>& objects) {
+    const auto free = std::ranges::find_if(
+        objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
+    return free == objects.end() ? nullptr : free->get();
+}
+
+Object* DragLesson::NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point, float radius) {
+    Object* nearest = nullptr;
+    float best = radius;
+    for (const Ref<Object>& object : objects) {
+        if (object && !GameHelper::IsObjectInstalled(*object)) {
+            if (const float distance = Distance(object->position(), point); distance < best) {
+                best = distance;
+                nearest = object.get();
+            }
+        }
+    }
+    return nearest;
+}
+
+float DragLesson::ScreenShare(float share) { return ScreenUtils::ScreenSize().y * share; }
+
+bool DragLesson::CountRound() {
+    StopHint();
+    if (++currentRound == numberOfRounds) {
+        gameEnded = true;
+        SetTouchEnaled(false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tavo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+
+#include "engine/input/PointerEvent.h"
+#include "games/core/base/BaseGameClass.h"
+
+namespace tavo {
+
+/// What every lesson in which the child drags pieces onto a character shares: the pick-up, the piece following the
+/// finger, the snap to a target, the return home, the tap on the character and its sound events. A lesson states
+/// its own target (`SnapTarget`) and what a placement does (`OnObjectOnTarget`); the rest are values.
+class DragLesson : public BaseGameClass,
+                   public PointerDownHandler,
+                   public DragHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler {
+public:
+    /// The scene's own clips, picked by name.
+    std::vector<Clip> sounds;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void Describe(Fields& fields) override;
+
+protected:
+    static constexpr const char* characterName = "spine";
+    /// Above everything else of the lesson while it is held.
+    static constexpr int heldOrder = 100;
+
+    /// The target within reach of the held piece, if any; the placement starts as soon as there is one.
+    virtual Object* SnapTarget(const Object& piece) = 0;
+    /// The placement of the held piece, which is handed over and no longer held.
+    virtual Routine OnObjectOnTarget(Ref<Object> piece) = 0;
+    /// Whether letting go of a piece over the character places it, wherever its target is.
+    virtual bool PlacesOnTheCharacter() const { return false; }
+    virtual void OnPickUp(Object& /*piece*/) {}
+
+    /// The character's own animation events: a "sound" event plays the clip that it names.
+    void ListenToCharacter();
+    void PlaySound(std::string_view name) const;
+    void PlayEffect(const Clip& clip) const;
+
+    /// Remembers where the pieces rest, by name, for `ReturnObjectToBack`.
+    void RememberRestPositions(const std::vector<Ref<Object>>& pieces);
+    void ReturnObjectToBack(Object& piece);
+    /// The first object of the list that is not solved yet.
+    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
+    /// The unsolved object nearest to a point, within `radius` world units (of two as near, the first).
+    static Object* NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point,
+                               float radius = std::numeric_limits<float>::max());
+    /// A distance given as a share of the screen's height.
+    static float ScreenShare(float share);
+
+    /// Counts the round; true when it was the last. Touch goes off at once after the last.
+    bool CountRound();
+
+    Ref<Skeleton> spine;
+    bool gameEnded = false;
+    int currentRound = 0;
+    int numberOfRounds = 0;
+    Ref<Object> touchedObject;
+    Vec2 deltaPos;
+    std::map<std::string, Vec2, std::less<>> itemsPosByName;
+    /// The size at which a piece rests, and is picked up.
+    float pieceScale = 1;
+
+private:
+    Routine TapSpine();
+    void Place(Object& piece);
+};
+
+}  // namespace tavo
