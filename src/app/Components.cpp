@@ -5,6 +5,7 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "shell/services/GameBootstrapper.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -23,6 +24,8 @@ void AddShell(ComponentTable& table) {
     table.Add<BigFileTransfer>("BigFileTransfer");
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<FpsStats>("FpsStats");
+    table.Add<GameBootstrapper>("GameBootstrapper");
+    table.Add<GameRunner>("GameRunner");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
