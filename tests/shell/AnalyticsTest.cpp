@@ -1,10 +1,5 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
+#include <openssl/evp.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <regex>
 
@@ -136,10 +131,9 @@ protected:
     EventsHost host;
 };
 
-std::string Start(const std::string& ts, const std::string& lc, const std::string& de = "P",
-                  const std::string& st = "A") {
-    return R"(\{"si":")" + uuid + R"(","src":"lomira","de":")" + de + R"(","st":")" + st +
-           R"(","ctx":"session_start","tp":"open","ts":)" + ts +
+/// Patterns of the two events, where only the identifier is free.
+std::string Start(const std::string& ts, const std::string& lc) {
+    return R"(\{"si":")" + uuid + R"(","src":"lomira","de":"P","st":"A","ctx":"session_start","tp":"open","ts":)" + ts +
            R"(,"pl":\{"ls":"app_icon","av":"2\.3\.1","bv":"21","lc":")" + lc + R"(","ab":"A"\}\})";
 }
 

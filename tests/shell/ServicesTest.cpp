@@ -12,9 +12,9 @@ namespace tavo {
 namespace {
 
 /// A package with the bootstrapper's template and what its services load.
-class Services : public EngineTest {
+class ServiceFramework : public EngineTest {
 protected:
-    Services() {
+    ServiceFramework() {
         AddFile("Bootstrapper.template", R"({"components": [{"type": "GameBootstrapper"}]})");
         AddFile("Prefabs/AudioPlayer.template", R"({"components": [{"type": "AudioSource"}]})");
         AddClip("click", 0.1f);
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Services, TheFirstStartHookMakesTheBootstrapperAndLaterOnesFindIt) {
+TEST_F(ServiceFramework, TheFirstStartHookMakesTheBootstrapperAndLaterOnesFindIt) {
     EXPECT_FALSE(services().Single<IAnalyticService>()) << "nothing is registered before";
     LoadHookedScene();
     const auto bootstrappers = Scenes::FindAll<GameBootstrapper>();
@@ -61,7 +61,7 @@ TEST_F(Services, TheFirstStartHookMakesTheBootstrapperAndLaterOnesFindIt) {
     EXPECT_EQ(AudioPlayers().size(), 5U);
 }
 
-TEST_F(Services, TheAudioPoolIsFiveIdlePlayersUnderOneKeptObject) {
+TEST_F(ServiceFramework, TheAudioPoolIsFiveIdlePlayersUnderOneKeptObject) {
     LoadHookedScene();
     Scenes::Load("B");
     sim.Step();
@@ -78,7 +78,7 @@ TEST_F(Services, TheAudioPoolIsFiveIdlePlayersUnderOneKeptObject) {
     EXPECT_EQ(services().Single<IGameFactory>()->LoadSoundsData().sounds[0].clip, LoadClip("click"));
 }
 
-TEST_F(Services, EachPauseAndResumeIsRaisedOnceAndTheHostsRoutinesOutliveScenes) {
+TEST_F(ServiceFramework, EachPauseAndResumeIsRaisedOnceAndTheHostsRoutinesOutliveScenes) {
     LoadHookedScene();
     ICoroutineRunner& runner = *services().Single<ICoroutineRunner>();
     Object& listener = Object::Create("listener");
@@ -114,7 +114,7 @@ TEST_F(Services, EachPauseAndResumeIsRaisedOnceAndTheHostsRoutinesOutliveScenes)
     EXPECT_EQ(ticks, stoppedAt);
 }
 
-TEST_F(Services, TheLocatorHasOneSlotForEachTypeAndTheStatesAreFoundByType) {
+TEST_F(ServiceFramework, TheLocatorHasOneSlotForEachTypeAndTheStatesAreFoundByType) {
     struct Other : IService {};
     EXPECT_FALSE(services().Single<Other>());
     auto first = std::make_unique<Other>();
@@ -130,7 +130,7 @@ TEST_F(Services, TheLocatorHasOneSlotForEachTypeAndTheStatesAreFoundByType) {
     EXPECT_FALSE(game.stateMachine.GetState<IState>());
 }
 
-TEST_F(Services, TheAlertsHaveOneButtonAndOnlyTheFirstIsTranslated) {
+TEST_F(ServiceFramework, TheAlertsHaveOneButtonAndOnlyTheFirstIsTranslated) {
     LoadHookedScene();
     Localization::SetCurrentLanguage("German");
     IAlertsService& alerts = *services().Single<IAlertsService>();

@@ -26,21 +26,27 @@ bool Contains(const std::vector<std::string>& events, const std::string& item) {
     return std::ranges::find(events, item) != events.end();
 }
 
+std::vector<std::string> Dropped(std::string_view reason) {
+    Log::Warning("the stored analytics events do not parse, and are dropped: {}", reason);
+    return {};
+}
+
 /// A queue that does not parse, or holds what no post made, counts as empty.
 std::vector<std::string> StoredEvents() {
     const std::string stored = KeyValueStore::GetString(eventsKey);
     if (stored.empty()) {
         return {};
     }
+    std::vector<std::string> events;
     try {
-        auto events = ToDeserialized<std::vector<std::string>>(stored);
-        if (std::ranges::all_of(events, [](const std::string& item) { return item.size() > identifierLength; })) {
-            return events;
-        }
-    } catch (const nlohmann::json::exception&) {
+        events = ToDeserialized<std::vector<std::string>>(stored);
+    } catch (const nlohmann::json::exception& error) {
+        return Dropped(error.what());
     }
-    Log::Warning("the stored analytics events do not parse, and are dropped: {}", stored);
-    return {};
+    if (!std::ranges::all_of(events, [](const std::string& item) { return item.size() > identifierLength; })) {
+        return Dropped("an item is too short to end in an identifier");
+    }
+    return events;
 }
 
 bool Accepted(const HttpResponse& response) { return response.error.empty() && response.status < firstRefusal; }
@@ -85,18 +91,17 @@ void AnalyticsService::InitAnalyticsData() { _analyticsData.NewSession(); }
 void AnalyticsService::SendSessionStartEvent() {
     const AnalyticsData& data = _analyticsData;
     const std::string json = ToJson(SessionStartEventData(
-        data.sessionID, std::string(NameOf(EventTyp::open)), std::string(NameOf(EventContext::session_start)),
-        std::string(NameOf(data.product)), data.idiom, std::string(NameOf(data.platform)), NameOf(data.launchSource),
-        data.appVersion, data.buildVersion, data.sessionStartTime, data.launchCount, data.abTestVariant));
+        data.sessionID, NameOf(EventTyp::open), NameOf(EventContext::session_start), NameOf(data.product), data.idiom,
+        NameOf(data.platform), NameOf(data.launchSource), data.appVersion, data.buildVersion, data.sessionStartTime,
+        data.launchCount, data.abTestVariant));
     Log::Debug("{}", json);
     Start(PostEvent(json));
 }
 
 void AnalyticsService::AddSessionEndEvent() {
     const AnalyticsData& data = _analyticsData;
-    const SessionEndEventData event(data.sessionID, std::string(NameOf(EventTyp::close)),
-                                    std::string(NameOf(EventContext::session_end)), UnixSeconds(),
-                                    std::string(NameOf(data.product)), std::string(NameOf(data.platform)), data.idiom);
+    const SessionEndEventData event(data.sessionID, NameOf(EventTyp::close), NameOf(EventContext::session_end),
+                                    UnixSeconds(), NameOf(data.product), NameOf(data.platform), data.idiom);
     _events.push_back(ToJson(event) + NewIdentifier());
     Log::Debug("ADDED SESSION END EVENT");
     Log::Debug("{}", _events.back());

@@ -49,16 +49,17 @@ std::string_view NameOf(EventTyp value) {
                  value);
 }
 
-SessionStartEventData::SessionStartEventData(std::string id, std::string eventType, std::string context,
-                                             std::string product, std::string idiom, std::string platform,
-                                             std::string_view launchSource, std::string_view appVer, int buildVersion,
-                                             std::int64_t startTime, int launchesCount, std::string_view abVariant)
-    : si(std::move(id)),
-      src(std::move(product)),
-      de(std::move(idiom)),
-      st(std::move(platform)),
-      ctx(std::move(context)),
-      tp(std::move(eventType)),
+SessionStartEventData::SessionStartEventData(std::string_view id, std::string_view eventType, std::string_view context,
+                                             std::string_view product, std::string_view idiom,
+                                             std::string_view platform, std::string_view launchSource,
+                                             std::string_view appVer, int buildVersion, std::int64_t startTime,
+                                             int launchesCount, std::string_view abVariant)
+    : si(id),
+      src(product),
+      de(idiom),
+      st(platform),
+      ctx(context),
+      tp(eventType),
       ts(startTime),
       pl{{"ls", std::string(launchSource)},
          {"av", std::string(appVer)},
@@ -66,16 +67,10 @@ SessionStartEventData::SessionStartEventData(std::string id, std::string eventTy
          {"lc", std::to_string(launchesCount)},
          {"ab", std::string(abVariant)}} {}
 
-SessionEndEventData::SessionEndEventData(std::string sessionID, std::string eventType, std::string context,
-                                         std::int64_t endTime, std::string source, std::string platform,
-                                         std::string device)
-    : si(std::move(sessionID)),
-      src(std::move(source)),
-      de(std::move(device)),
-      st(std::move(platform)),
-      ctx(std::move(context)),
-      tp(std::move(eventType)),
-      ts(endTime) {}
+SessionEndEventData::SessionEndEventData(std::string_view sessionID, std::string_view eventType,
+                                         std::string_view context, std::int64_t endTime, std::string_view source,
+                                         std::string_view platform, std::string_view device)
+    : si(sessionID), src(source), de(device), st(platform), ctx(context), tp(eventType), ts(endTime) {}
 
 void to_json(nlohmann::ordered_json& json, const SessionStartEventData& event) { json = Written(event); }
 

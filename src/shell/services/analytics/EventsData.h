@@ -38,10 +38,10 @@ using Payload = nlohmann::ordered_map<std::string, std::string>;
 
 /// The start of a session, with what the app tells of itself in `pl`.
 struct SessionStartEventData {
-    SessionStartEventData(std::string id, std::string eventType, std::string context, std::string product,
-                          std::string idiom, std::string platform, std::string_view launchSource,
-                          std::string_view appVer, int buildVersion, std::int64_t startTime, int launchesCount,
-                          std::string_view abVariant);
+    SessionStartEventData(std::string_view id, std::string_view eventType, std::string_view context,
+                          std::string_view product, std::string_view idiom, std::string_view platform,
+                          std::string_view launchSource, std::string_view appVer, int buildVersion,
+                          std::int64_t startTime, int launchesCount, std::string_view abVariant);
 
     std::string si;
     std::string src;
@@ -55,8 +55,9 @@ struct SessionStartEventData {
 
 /// The end of a session; its `pl` is always empty.
 struct SessionEndEventData {
-    SessionEndEventData(std::string sessionID, std::string eventType, std::string context, std::int64_t endTime,
-                        std::string source, std::string platform, std::string device);
+    SessionEndEventData(std::string_view sessionID, std::string_view eventType, std::string_view context,
+                        std::int64_t endTime, std::string_view source, std::string_view platform,
+                        std::string_view device);
 
     std::string si;
     std::string src;
