@@ -6,6 +6,7 @@
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "shell/services/GameBootstrapper.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -24,6 +25,8 @@ void AddShell(ComponentTable& table) {
     table.Add<BigFileTransfer>("BigFileTransfer");
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<FpsStats>("FpsStats");
+    table.Add<GameBootstrapper>("GameBootstrapper");
+    table.Add<GameRunner>("GameRunner");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
