@@ -5,6 +5,8 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "parents/notifications/NotificationController.h"
+#include "parents/rateus/RateUs.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -36,12 +38,18 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<SpeakerController>("SpeakerController");
 }
 
+void AddParents(ComponentTable& table) {
+    table.Add<NotificationController>("NotificationController");
+    table.Add<RateUs>("RateUs");
+}
+
 }  // namespace
 
 ComponentTable AppComponents() {
     ComponentTable table;
     AddShell(table);
     AddNumberPath(table);
+    AddParents(table);
     return table;
 }
 
