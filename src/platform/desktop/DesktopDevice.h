@@ -10,7 +10,7 @@ namespace tavo {
 /// A Linux desktop, with the app's files in the user's XDG folders. It has no store and no other apps of ours; its
 /// alerts are SDL's message boxes. The reminders it is given wait in a file beside the settings, and those that fall
 /// due while the app runs become the desktop's notifications.
-class DesktopDevice : public Device {
+class DesktopDevice final : public Device {
 public:
     /// `productName` signs the notifications.
     DesktopDevice(std::string identifier, std::string productName);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ports/Device.h"
-
-using GDBusConnection = struct _GDBusConnection;
 
 namespace tavo {
 
@@ -24,12 +23,14 @@ public:
     void CloseAll();
 
 private:
+    class Bus;
+
     /// Connects on first use, and tries only once.
-    GDBusConnection* Connection();
+    Bus* bus();
 
     std::string _applicationName;
-    GDBusConnection* _connection = nullptr;
-    bool _connectionTried = false;
+    std::unique_ptr<Bus> _bus;
+    bool _busTried = false;
     std::vector<std::uint32_t> _shown;
 };
 
