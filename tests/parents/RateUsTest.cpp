@@ -21,7 +21,7 @@ protected:
     }
 
     std::int64_t now() const { return sim.clock.unixMilliseconds / 1000; }
-    void PassDays(double days) { sim.clock.unixMilliseconds += static_cast<std::int64_t>(days * day * 1000); }
+    void PassDays(std::int64_t days) { sim.clock.unixMilliseconds += days * day * 1000; }
     bool Blocked() const { return std::ranges::count(sim.log, "Short time Show Popup not shown") > 0; }
 
     RateUs& rateUs;
