@@ -7,6 +7,8 @@
 #include "games/core/voice/SpeakerController.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "shell/services/GameBootstrapper.h"
+#include "parents/notifications/NotificationController.h"
+#include "parents/rateus/RateUs.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -41,12 +43,18 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number7Acquaintance>("Number7Acquaintance");
 }
 
+void AddParents(ComponentTable& table) {
+    table.Add<NotificationController>("NotificationController");
+    table.Add<RateUs>("RateUs");
+}
+
 }  // namespace
 
 ComponentTable AppComponents() {
     ComponentTable table;
     AddShell(table);
     AddNumberPath(table);
+    AddParents(table);
     return table;
 }
 

@@ -89,18 +89,19 @@ TEST(Desktop, TheLocaleIsALanguageTagAndTheRemindersOutliveTheProgram) {
     const TemporaryFolder home;
     const std::string identifier = "io.tavopell.numbers";
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    DesktopDevice(identifier).ScheduleNotification({.text = "first", .fireTime = 100});
-    DesktopDevice(identifier).ScheduleNotification({.text = "later", .fireTime = 200, .repeatSeconds = 604800});
-    const auto kept = DesktopDevice(identifier).scheduledNotifications();
+    const auto device = [&] { return DesktopDevice(identifier, "Tavo Pell Numbers"); };
+    device().ScheduleNotification({.text = "first", .fireTime = 100});
+    device().ScheduleNotification({.text = "later", .fireTime = 200, .repeatSeconds = 604800});
+    const auto kept = device().scheduledNotifications();
     ASSERT_EQ(kept.size(), 2U);
     EXPECT_EQ(kept[1].text, "later");
     EXPECT_EQ(kept[1].repeatSeconds, 604800);
     EXPECT_FALSE(kept[0].repeatSeconds);
 
     ASSERT_TRUE(Files::WriteAtomically(home.path() / identifier / "reminders.json", "[{\"fireTime\": \"soon\"}, 7"));
-    EXPECT_THAT(DesktopDevice(identifier).scheduledNotifications(), IsEmpty());
-    DesktopDevice(identifier).CancelAllScheduledNotifications();
-    EXPECT_THAT(DesktopDevice(identifier).scheduledNotifications(), IsEmpty());
+    EXPECT_THAT(device().scheduledNotifications(), IsEmpty());
+    device().CancelAllScheduledNotifications();
+    EXPECT_THAT(device().scheduledNotifications(), IsEmpty());
 }
 
 }  // namespace

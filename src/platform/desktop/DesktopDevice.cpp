@@ -20,15 +20,22 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
     return std::filesystem::path(home ? home : ".") / underHome;
 }
 
+std::optional<std::int64_t> NextDue(const std::vector<Notification>& notifications) {
+    const auto first = std::ranges::min_element(notifications, {}, &Notification::fireTime);
+    return first != notifications.end() ? std::optional(first->fireTime) : std::nullopt;
+}
+
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string identifier) : _identifier(std::move(identifier)) {
+DesktopDevice::DesktopDevice(std::string identifier, std::string productName)
+    : _identifier(std::move(identifier)), _notifications(std::move(productName)) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* locale = std::getenv(variable); locale && *locale) {
             _localeTag = LanguageTag(locale);
             break;
         }
     }
+    _nextDue = NextDue(scheduledNotifications());
 }
 
 std::string DesktopDevice::LanguageTag(std::string_view posixLocale) {
@@ -95,7 +102,8 @@ std::vector<Notification> DesktopDevice::scheduledNotifications() const {
     return notifications;
 }
 
-void DesktopDevice::SaveNotifications(const std::vector<Notification>& notifications) const {
+void DesktopDevice::SaveNotifications(const std::vector<Notification>& notifications) {
+    _nextDue = NextDue(notifications);
     nlohmann::json saved = nlohmann::json::array();
     for (const Notification& notification : notifications) {
         nlohmann::json item{{"channel", notification.channel},
@@ -121,6 +129,26 @@ void DesktopDevice::ScheduleNotification(const Notification& notification) {
 }
 
 void DesktopDevice::CancelAllScheduledNotifications() { SaveNotifications({}); }
+
+void DesktopDevice::ShowDueNotifications(std::int64_t unixSeconds) {
+    if (!_nextDue || *_nextDue > unixSeconds) {
+        return;
+    }
+    std::vector<Notification> waiting;
+    for (Notification& notification : scheduledNotifications()) {
+        if (notification.fireTime > unixSeconds) {
+            waiting.push_back(std::move(notification));
+            continue;
+        }
+        _notifications.Show(notification);
+        if (notification.repeatSeconds && *notification.repeatSeconds > 0) {
+            const std::int64_t repeat = *notification.repeatSeconds;
+            notification.fireTime += ((unixSeconds - notification.fireTime) / repeat + 1) * repeat;
+            waiting.push_back(std::move(notification));
+        }
+    }
+    SaveNotifications(waiting);
+}
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {

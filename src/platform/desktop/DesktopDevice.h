@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "engine/ports/Device.h"
+#include "platform/desktop/DesktopNotifications.h"
 
 namespace tavo {
 
 /// A Linux desktop, with the app's files in the user's XDG folders. It has no store and no other apps of ours; its
-/// alerts are SDL's message boxes, and the reminders it is given wait in a file beside the settings.
-class DesktopDevice : public Device {
+/// alerts are SDL's message boxes. The reminders it is given wait in a file beside the settings, and those that fall
+/// due while the app runs become the desktop's notifications.
+class DesktopDevice final : public Device {
 public:
-    explicit DesktopDevice(std::string identifier);
+    /// `productName` signs the notifications.
+    DesktopDevice(std::string identifier, std::string productName);
 
     std::filesystem::path packagePath() const override;
     std::filesystem::path persistentDataFolder() const override;
@@ -37,12 +40,15 @@ public:
 
     void RegisterNotificationChannel(const NotificationChannel& /*channel*/) override {}
     void ScheduleNotification(const Notification& notification) override;
-    void CancelAllDisplayedNotifications() override {}
+    void CancelAllDisplayedNotifications() override { _notifications.CloseAll(); }
     void CancelAllScheduledNotifications() override;
     std::optional<std::string> lastNotificationIntent() const override { return std::nullopt; }
 
     /// The reminders that wait, oldest first, as the file holds them.
     std::vector<Notification> scheduledNotifications() const;
+    /// Shows those that are due, once however many of their moments have passed, and moves each that repeats on to
+    /// its next moment after `unixSeconds`.
+    void ShowDueNotifications(std::int64_t unixSeconds);
 
     int frameRate() const { return _frameRate; }
     bool quitRequested() const { return _quitRequested; }
@@ -52,10 +58,13 @@ public:
 
 private:
     std::filesystem::path remindersFile() const;
-    void SaveNotifications(const std::vector<Notification>& notifications) const;
+    void SaveNotifications(const std::vector<Notification>& notifications);
 
     std::string _identifier;
     std::string _localeTag;
+    DesktopNotifications _notifications;
+    /// When the first of the reminders in the file is due.
+    std::optional<std::int64_t> _nextDue;
     int _frameRate = 60;
     bool _quitRequested = false;
 };

@@ -59,7 +59,7 @@ std::uint64_t DesktopPlatform::SystemClock::RandomSeed() {
 }
 
 DesktopPlatform::DesktopPlatform(const std::string& title, std::string identifier)
-    : _display(title), _typesetter(Installation::Fonts()), _device(std::move(identifier)) {}
+    : _display(title), _typesetter(Installation::Fonts()), _device(std::move(identifier), title) {}
 
 std::vector<InputEvent> DesktopPlatform::TakeEvents() {
     std::vector<InputEvent> events;
@@ -86,6 +86,7 @@ void DesktopPlatform::Run(Engine& engine) {
             _display.Present(engine.Draw());
         }
         if (engine.paused()) {
+            _device.ShowDueNotifications(_clock.UnixMilliseconds() / 1000);
             SDL_WaitEventTimeout(nullptr, idleMilliseconds);
         } else {
             // A display that waits for its own refresh has used this time up already.

@@ -73,7 +73,20 @@ const std::map<std::string, std::map<std::string, std::string>, std::less<>> ter
       {"de", "Bitte prüfe deine Internetverbindung."},
       {"fr", "Vérifie ta connexion à internet."}}},
     {"popup-button-ok", {{"en", "OK"}}},
-    {"app-name", {{"en", "Tavo Pell Numbers"}}},
+    {"app-name", {{"ar", "أرقام Tavo Pell"},    {"bg", "Tavo Pell Числа"},   {"ca", "Tavo Pell Números"},
+                  {"zh-CN", "Tavo Pell 数字"},  {"zh-TW", "Tavo Pell 數字"}, {"hr", "Tavo Pell Brojevi"},
+                  {"cs", "Tavo Pell Čísla"},    {"da", "Tavo Pell Tal"},     {"nl", "Tavo Pell Getallen"},
+                  {"en", "Tavo Pell Numbers"},  {"et", "Tavo Pell Numbrid"}, {"tl", "Tavo Pell Mga Numero"},
+                  {"fi", "Tavo Pell Numerot"},  {"fr", "Tavo Pell Nombres"}, {"de", "Tavo Pell Zahlen"},
+                  {"el", "Tavo Pell Αριθμοί"},  {"he", "Tavo Pell מספרים"},  {"hi", "Tavo Pell संख्याएँ"},
+                  {"hu", "Tavo Pell Számok"},   {"id", "Tavo Pell Angka"},   {"it", "Tavo Pell Numeri"},
+                  {"ja", "タボ・ペルのすうじ"}, {"ko", "타보 펠 숫자"},      {"lv", "Tavo Pell Skaitļi"},
+                  {"lt", "Tavo Pell Skaičiai"}, {"ms", "Tavo Pell Nombor"},  {"nb", "Tavo Pell Tall"},
+                  {"pl", "Tavo Pell Liczby"},   {"pt", "Tavo Pell Números"}, {"pt-BR", "Tavo Pell Números"},
+                  {"ro", "Tavo Pell Numere"},   {"ru", "Tavo Pell Числа"},   {"sr", "Tavo Pell Бројеви"},
+                  {"sk", "Tavo Pell Čísla"},    {"sl", "Tavo Pell Števila"}, {"es", "Tavo Pell Números"},
+                  {"sv", "Tavo Pell Siffror"},  {"th", "Tavo Pell ตัวเลข"},   {"tr", "Tavo Pell Sayılar"},
+                  {"uk", "Tavo Pell Числа"},    {"vi", "Tavo Pell Số đếm"}}},
 };
 
 std::size_t current =
