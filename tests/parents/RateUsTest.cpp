@@ -17,6 +17,7 @@ protected:
     explicit RateUsTest(StoreKind store = StoreKind::GooglePlay)
         : rateUs(Object::Create("[Rate Us Controller]").Add<RateUs>()) {
         sim.device.store = store;
+        AddFile("hosts.json", R"({"identifier": "io.tavopell.numbers"})");
         sim.Step();
     }
 

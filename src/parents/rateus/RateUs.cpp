@@ -4,6 +4,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "parents/rateus/RateUsLocalization.h"
+#include "shell/bindings/BuildSettings.h"
 #include "shell/utils/PlatformCheck.h"
 
 namespace tavo::inline AppUtils {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::int64_t shortestGapSeconds = 3 * 24 * 60 * 60;
 constexpr float amazonAlertDelay = 1;
-constexpr const char* applicationIdentifier = "io.tavopell.numbers";
 
 std::int64_t UnixSeconds() { return Platform::clock().UnixMilliseconds() / 1000; }
 
@@ -75,7 +75,7 @@ Routine RateUs::RequestReviewAmazon(bool isCounter) {
         .message = RateUsLocalization::GetDefaultLanguageRateUsDescription(),
         .positive = RateUsLocalization::GetDefaultLanguageRateUsNow(),
         .negative = RateUsLocalization::GetDefaultLanguageRateUsLater(),
-        .onPositive = [] { Platform::device().OpenUrl(std::string("amzn://apps/android?p=") + applicationIdentifier); },
+        .onPositive = [] { Platform::device().OpenUrl("amzn://apps/android?p=" + BuildSettings::identifier()); },
     });
 }
 
