@@ -5,8 +5,12 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "shell/bundles/ClearCache.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
+#include "shell/startup/CustomIntroScene.h"
+#include "shell/startup/IntroScene.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/utils/BigFileTransfer.h"
 #include "shell/utils/CommonAudioClips.h"
@@ -18,11 +22,15 @@ namespace tavo {
 namespace {
 
 void AddShell(ComponentTable& table) {
+    table.Add<AssetBundleManager>("AssetBundleManager");
     table.Add<AudioManager>("AudioManager");
     table.Add<BackgroundMusic>("BackgroundMusic");
     table.Add<BigFileTransfer>("BigFileTransfer");
+    table.Add<ClearCache>("ClearCache");
     table.Add<CommonAudioClips>("CommonAudioClips");
+    table.Add<CustomIntroScene>("CustomIntroScene");
     table.Add<FpsStats>("FpsStats");
+    table.Add<IntroScene>("IntroScene");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
