@@ -160,7 +160,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, std::f
         OnLoadFailed();
         co_return;
     }
-    co_await WaitUntil([] { return !_checksumCheck.running(); });
+    co_await WaitUntil(&IsCacheReady);
 
     if (BundleCache::IsCached(entry)) {
         if (AssetBundle* cached = AssetBundle::Load(nameOfAssetBundle, BundleCache::PathOf(entry))) {

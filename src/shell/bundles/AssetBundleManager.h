@@ -34,6 +34,8 @@ public:
                                   std::function<void(AssetBundle&, bool)> onCompleteLoad,
                                   std::function<void()> OnLoadFailed);
     static bool IsBundleDownloaded(const std::string& nameOfAssetBundle);
+    /// Whether the check of the cache against the host is over, so that a download may begin.
+    static bool IsCacheReady() { return !_checksumCheck.running(); }
 
     /// The entries of a checksum list, less those whose names are not plain file names of bundles; nothing when
     /// the text is not such a list.
