@@ -10,6 +10,7 @@
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/startup/CustomIntroScene.h"
+#include "shell/startup/FillTip.h"
 #include "shell/startup/IntroScene.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/utils/BigFileTransfer.h"
@@ -29,6 +30,7 @@ void AddShell(ComponentTable& table) {
     table.Add<ClearCache>("ClearCache");
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<CustomIntroScene>("CustomIntroScene");
+    table.Add<FillTip>("FillTip");
     table.Add<FpsStats>("FpsStats");
     table.Add<IntroScene>("IntroScene");
     table.Add<OpenUrl>("OpenUrl");

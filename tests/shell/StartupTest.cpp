@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "platform/files/Installation.h"
 #include "shell/bundles/BundleCache.h"
 #include "shell/localization/Localization.h"
@@ -44,7 +45,10 @@ TEST_F(Startup, TavoSaysHelloThenTheBundleArrivesUnderTheBarAndTheScreenFades) {
     ASSERT_TRUE(sim.RunUntil([&] { return bar().alpha == 1; }, 1));
     ASSERT_TRUE(sim.RunUntil([&] { return !TakeFaults().empty(); }, 3)) << "there is no menu to fade into yet";
     EXPECT_THAT(sim.log, Contains(testing::HasSubstr("no scene \"MainMenu\"")));
-    EXPECT_EQ(Scenes::Find("progress")->Require<Image>().fillAmount, 1);
+    Object& fill = *Scenes::Find("progress");
+    EXPECT_EQ(fill.Require<Image>().fillAmount, 1);
+    const Rect filled = fill.Require<UiRect>().rect();
+    EXPECT_NEAR(fill.Child("star").localPosition().x, filled.max.x - filled.size().y / 2, 0.5f) << "on the fill's end";
     EXPECT_TRUE(BundleCache::IsCached("numbers-scene"));
 }
 

@@ -84,7 +84,7 @@ std::optional<std::vector<AssetBundleManager::Data>> AssetBundleManager::ParseCh
 }
 
 std::string AssetBundleManager::HostAddress() {
-    const std::string host = BuildSettings::contentHost();
+    std::string host = BuildSettings::contentHost();
     if (host.find("://") != std::string::npos) {
         return host;
     }

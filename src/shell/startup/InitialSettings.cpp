@@ -106,7 +106,7 @@ void InitialSettings::CreateLocalNotification() {
 }
 
 Skeleton& InitialSettings::StartIntro(std::function<void()> onEnd) {
-    Skeleton& intro = Object::Create("intro").Add<Skeleton>();
+    Skeleton& intro = Object::Create("spine").Add<Skeleton>();
     intro.SetRig(spineDataAsset);
     intro.onEvent.Subscribe(*this, [this](const AnimationEvent& event) { OnUserDefinedEvent(event); });
     intro.SetAnimation(Skeleton::mainTrack, introAnimation, false);
