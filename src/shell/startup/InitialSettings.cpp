@@ -110,6 +110,8 @@ Skeleton& InitialSettings::StartIntro(std::function<void()> onEnd) {
     intro.SetRig(spineDataAsset);
     intro.onEvent.Subscribe(*this, [this](const AnimationEvent& event) { OnUserDefinedEvent(event); });
     intro.SetAnimation(Skeleton::mainTrack, introAnimation, false);
+    // Tavo breathes and blinks on while the bundle comes, or stays if it cannot.
+    intro.AddAnimation(Skeleton::mainTrack, idleAnimation, true);
     intro.onComplete.Subscribe(*this, [onEnd = std::move(onEnd)](const std::string& animation) {
         if (animation == introAnimation) {
             onEnd();

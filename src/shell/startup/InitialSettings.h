@@ -17,6 +17,7 @@ public:
     static constexpr const char* backgroundMusicControllerName = "[Background Music Controller]";
     static constexpr const char* rateUsControllerName = "[Rate Us Controller]";
     static constexpr const char* introAnimation = "intro";
+    static constexpr const char* idleAnimation = "idle";
     static constexpr const char* musicClip = "bg";
     static constexpr int framesPerSecond = 60;
 
@@ -59,8 +60,8 @@ protected:
     /// Starts the intro animation and its music.
     virtual Routine SetAnimation();
 
-    /// The intro animation on a new object at the world origin, playing once, with its sound events heard and
-    /// `onEnd` called when it completes.
+    /// The intro animation on a new object at the world origin, playing once and then idling, with its sound events
+    /// heard and `onEnd` called when it completes.
     Skeleton& StartIntro(std::function<void()> onEnd);
     void OnUserDefinedEvent(const AnimationEvent& event) const;
 
