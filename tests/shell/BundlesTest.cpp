@@ -1,4 +1,6 @@
 #include <nlohmann/json.hpp>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include "engine/core/Files.h"
 #include "platform/curl/CurlNetwork.h"
@@ -32,6 +34,29 @@ void SendSlowly(httplib::Response& response, std::string bytes, bool cutHalfway 
             sink.write(bytes.data() + offset, piece);
             return true;
         });
+}
+
+/// A certificate for 127.0.0.1 that signs itself, which no authority vouches for, and its key, as PEM files.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> keys(EVP_RSA_gen(2048), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> issued(X509_new(), &X509_free);
+    ASN1_INTEGER_set(X509_get_serialNumber(issued.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(issued.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(issued.get()), 3600);
+    X509_set_pubkey(issued.get(), keys.get());
+    X509_NAME* name = X509_get_subject_name(issued.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(issued.get(), name);
+    X509_sign(issued.get(), keys.get(), EVP_sha256());
+    const auto write = [](const std::filesystem::path& file, const auto& put) {
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
+        ASSERT_TRUE(out && put(out.get()));
+    };
+    write(key, [&](std::FILE* out) {
+        return PEM_write_PrivateKey(out, keys.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    });
+    write(certificate, [&](std::FILE* out) { return PEM_write_X509(out, issued.get()) == 1; });
 }
 
 /// The content host on loopback, reached through the real libcurl, and the outcome of each download.
@@ -194,11 +219,7 @@ TEST_F(Bundles, AnUntrustedCertificateIsRefused) {
     const TemporaryFolder keys;
     const std::string certificate = (keys.path() / "host.pem").string();
     const std::string key = (keys.path() / "host.key").string();
-    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
-                           "subjectAltName=IP:127.0.0.1 -keyout " +
-                           key + " -out " + certificate + " 2>/dev/null")
-                              .c_str()),
-              0);
+    WriteSelfSignedCertificate(certificate, key);
     httplib::SSLServer secure(certificate.c_str(), key.c_str());
     ASSERT_TRUE(secure.is_valid());
     secure.Get(".*", [](const auto&, httplib::Response& response) {
