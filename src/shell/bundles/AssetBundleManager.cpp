@@ -152,6 +152,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, std::f
     }
     if (activeAssetBundle) {
         activeAssetBundle->Unload();
+        activeAssetBundle = {};
     }
     const std::string fileName = nameOfAssetBundle + std::string(bundleExtension);
     const std::string entry = CacheEntry(nameOfAssetBundle);
