@@ -9,8 +9,13 @@
 #include "parents/notifications/NotificationController.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/services/GameBootstrapper.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "shell/bundles/ClearCache.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
+#include "shell/startup/CustomIntroScene.h"
+#include "shell/startup/FillTip.h"
+#include "shell/startup/IntroScene.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/utils/BigFileTransfer.h"
 #include "shell/utils/CommonAudioClips.h"
@@ -22,13 +27,18 @@ namespace tavo {
 namespace {
 
 void AddShell(ComponentTable& table) {
+    table.Add<AssetBundleManager>("AssetBundleManager");
     table.Add<AudioManager>("AudioManager");
     table.Add<BackgroundMusic>("BackgroundMusic");
     table.Add<BigFileTransfer>("BigFileTransfer");
+    table.Add<ClearCache>("ClearCache");
     table.Add<CommonAudioClips>("CommonAudioClips");
+    table.Add<CustomIntroScene>("CustomIntroScene");
+    table.Add<FillTip>("FillTip");
     table.Add<FpsStats>("FpsStats");
     table.Add<GameBootstrapper>("GameBootstrapper");
     table.Add<GameRunner>("GameRunner");
+    table.Add<IntroScene>("IntroScene");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
