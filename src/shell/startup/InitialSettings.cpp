@@ -4,6 +4,8 @@
 
 #include "engine/ports/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "parents/notifications/NotificationController.h"
+#include "parents/rateus/RateUs.h"
 #include "shell/localization/Localization.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
@@ -89,8 +91,7 @@ void InitialSettings::OnFirstFrame() {
         Object::Create(backgroundMusicControllerName).Add<BackgroundMusic>();
     }
     // Always a new one: the rate-us controller that came first keeps itself, and a later one ends with its scene.
-    Object::Create(rateUsControllerName);
-    // JOIN(parents): add `RateUs` to the object above.
+    Object::Create(rateUsControllerName).Add<RateUs>();
     StartGame();
 }
 
@@ -98,11 +99,18 @@ void InitialSettings::CreateLocalNotification() {
     if (Scenes::Find(notificationControllerName)) {
         return;
     }
-    Object::Create(notificationControllerName);
-    // JOIN(parents): add `NotificationController` to the object above, and set its `firstNotificationTimer` and
-    // `repeatNotificationTimer` from the two below where they parsed (`minutus` takes `minutes`).
+    NotificationController& notifications = Object::Create(notificationControllerName).Add<NotificationController>();
     firstNotificationTimer = ParseInterval(firstNotificationInterval, "firstNotificationInterval");
     repeatNotificationTimer = ParseInterval(repeatNotificationInterval, "repeatNotificationInterval");
+    const auto timer = [](const ReminderInterval& interval) {
+        return NotificationController::TimerStruct{interval.days, interval.hours, interval.minutes, interval.seconds};
+    };
+    if (firstNotificationTimer) {
+        notifications.firstNotificationTimer = timer(*firstNotificationTimer);
+    }
+    if (repeatNotificationTimer) {
+        notifications.repeatNotificationTimer = timer(*repeatNotificationTimer);
+    }
 }
 
 Skeleton& InitialSettings::StartIntro(std::function<void()> onEnd) {

@@ -3,6 +3,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "games/core/base/BaseGameClass.h"
 #include "games/core/level/DellPrefs.h"
+#include "parents/rateus/RateUs.h"
 #include "support/EngineTest.h"
 
 namespace tavo {
@@ -108,13 +109,17 @@ TEST_F(GameBase, StoppingAHintEndsItsMoveAndFadesTheHandAtOnce) {
     EXPECT_EQ(cursor().color.a, 0) << "the drag's own fade-in and fade-out are gone with it";
 }
 
-TEST_F(GameBase, EveryFifthFinishedGameStartsTheCountAgain) {
+TEST_F(GameBase, EveryFifthFinishedGameAsksForARatingAndStartsTheCountAgain) {
+    Object::Create("[Rate Us Controller]").Add<RateUs>();
+    sim.Step();
     std::vector<int> stored;
+    std::vector<int> requests;
     for (int game_ = 1; game_ <= 6; ++game_) {
         Object::Create("final").Add<CountingGame>();
         sim.Step();
         Scenes::Find<CountingGame>()->OnGameEnded();
         stored.push_back(KeyValueStore::GetInt(finishedGamesKey, 0));
+        requests.push_back(sim.device.reviewRequests);
         for (const Ref<CountingGame>& ended : Scenes::FindAll<CountingGame>()) {
             ended->object().Destroy();
         }
@@ -122,6 +127,7 @@ TEST_F(GameBase, EveryFifthFinishedGameStartsTheCountAgain) {
         TakeFaults();  // this package has no balloons
     }
     EXPECT_THAT(stored, ElementsAre(1, 2, 3, 4, 0, 1));
+    EXPECT_THAT(requests, ElementsAre(0, 0, 0, 0, 1, 1));
 }
 
 TEST_F(GameBase, TheTouchSwitchMakesWhatItNeedsAndEmotionsDrawFromTheirList) {

@@ -9,6 +9,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/DellPrefs.h"
 #include "games/core/level/LevelManager.h"
+#include "parents/rateus/RateUs.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/sound/SoundsPlayerCustom.h"
@@ -264,6 +265,9 @@ void BaseGameClass::OnGameEnded() {
         const int finished = KeyValueStore::GetInt(finishedGamesKey) + 1;
         KeyValueStore::SetInt(finishedGamesKey, finished);
         if (finished >= gamesBetweenRatings) {
+            if (RateUs::instance) {
+                RateUs::instance->ShowRateUsPopup(false);
+            }
             Log::Debug("ShowRateUsPopup after finished 5 scene");
             KeyValueStore::DeleteKey(finishedGamesKey);
         }
