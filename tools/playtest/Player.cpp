@@ -1,0 +1,319 @@
+#include "playtest/Player.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+#include "app/Components.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "games/core/base/BaseGameClass.h"
+#include "games/core/level/LevelManager.h"
+#include "platform/sdl/Pictures.h"
+#include "shell/utils/ScreenUtils.h"
+
+namespace tavo {
+namespace {
+
+constexpr const char* menuScene = "MainMenu";
+constexpr float menuPatience = 60;
+constexpr float settleAfterHint = 1;
+constexpr float dragSeconds = 0.6f;
+constexpr float pathStepSeconds = 0.08f;
+/// A scene that is played longer than this, or that shows the same hint this often to no effect, is stuck.
+constexpr float longestScene = 300;
+constexpr int mostRepeatedHints = 20;
+constexpr int framesBetweenMoments = 90;
+constexpr int mostScrolls = 40;
+
+}  // namespace
+
+Player::Player(PlaytestOptions options) : _options(std::move(options)), _toddler(_options.seed * 7919 + 1) {
+    _sim.emplace(Simulation::Options{.size = _options.size, .seed = _options.seed, .dataFolder = _options.data},
+                 AppComponents());
+    _sim->device.locale = _options.locale;
+    if (!_options.trace.empty()) {
+        _trace.open(_options.trace);
+    }
+    _sim->onLog = [this](std::string_view line) { Trace("log", std::string(line)); };
+    _sim->speaker.onPlay = [this](const SimulatedSpeaker::Playing& playing) { Trace("sound", playing.id); };
+    _sim->afterFrame = [this] { OnFrame(); };
+}
+
+Player::~Player() {
+    SaveSheet();
+    if (_sim) {
+        _sim->onLog = nullptr;
+        _sim->afterFrame = nullptr;
+    }
+}
+
+int Player::Run() {
+    Simulation& sim = *_sim;
+    Scenes::Get().loaded.Subscribe(_listener, [this](const std::string& scene) { OnSceneLoaded(scene); });
+    sim.engine().Launch(firstScene);
+    bool ok = ReachMenu();
+    if (ok && !_options.script.empty()) {
+        ok = RunScript();
+    }
+    if (ok && _options.numbers.empty() && _options.monkeySeconds > 0) {
+        Monkey(_options.monkeySeconds, true);
+    }
+    if (ok && _options.level != 0) {
+        ok = ChooseLevel(_options.level);
+    }
+    for (const int number : _options.numbers) {
+        if (!ok) {
+            break;
+        }
+        ok = PlayNumber(number) && FollowHintsToTheEnd();
+        if (ok && &number != &_options.numbers.back()) {
+            ok = ReachMenu();
+        }
+    }
+    SaveSheet();
+    for (const std::string& fault : sim.faults) {
+        std::cerr << "playtest: " << fault << "\n";
+    }
+    return ok && sim.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+Vec2 Player::ScreenPoint(float x, float y) const { return ScreenUtils::GetScreenInWorldPoint(x, y); }
+
+bool Player::ReachMenu() {
+    if (!_sim->RunUntil([] { return Scenes::activeName() == menuScene && Input::dispatchEnabled(); }, menuPatience)) {
+        return Fail("the menu did not come");
+    }
+    _sim->Run(2);
+    return true;
+}
+
+/// The wagon of a number is whatever in the menu bears the number as its tag and takes touches.
+bool Player::PlayNumber(int number) {
+    const std::string tag = std::to_string(number);
+    const auto wagon = [&]() -> Collider* {
+        for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
+            for (Object* object = &collider->object(); object; object = object->parent()) {
+                if (object->tag == tag) {
+                    return collider.get();
+                }
+            }
+        }
+        return nullptr;
+    };
+    for (int scroll = 0; scroll < mostScrolls; ++scroll) {
+        Collider* target = wagon();
+        if (!target) {
+            return Fail("no wagon bears the number " + tag);
+        }
+        const Vec2 at = target->bounds().centre();
+        const Vec2 half = ScreenUtils::ScreenSize() / 2;
+        if (std::abs(at.x) < half.x * 0.6f) {
+            _sim->Tap(at);
+            _sim->Run(0.5f);
+            return true;
+        }
+        const float direction = at.x > 0 ? -1 : 1;
+        _sim->Drag(ScreenPoint(0.5f - 0.2f * direction, 0.5f), ScreenPoint(0.5f + 0.2f * direction, 0.5f), 0.4f);
+        _sim->Run(1.5f);
+    }
+    return Fail("the wagon " + tag + " never came into view");
+}
+
+/// A level option is whatever in the menu is named after its level and takes touches.
+bool Player::ChooseLevel(int level) {
+    const std::string name = "level" + std::to_string(level);
+    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
+        if (collider->object().name == name) {
+            _sim->Tap(collider->bounds().centre());
+            _sim->Run(0.5f);
+            return true;
+        }
+    }
+    return Fail("the menu has no option " + name);
+}
+
+BaseGameClass* Player::RunningGame() {
+    for (const Ref<BaseGameClass>& game : Scenes::FindAll<BaseGameClass>()) {
+        if (game->isLive()) {
+            return game.get();
+        }
+    }
+    return nullptr;
+}
+
+bool Player::FollowHintsToTheEnd() {
+    std::string scene;
+    double sceneStart = 0;
+    int repeats = 0;
+    std::optional<std::vector<Vec2>> previous;
+    std::set<std::string> monkeyed;
+    while (true) {
+        BaseGameClass* game = RunningGame();
+        const std::string now = Scenes::activeName();
+        if (now != scene) {
+            scene = now;
+            sceneStart = Time::now();
+            repeats = 0;
+            previous.reset();
+        }
+        if (LevelManager::currentGame.level == LevelManager::finalLevel && !RunningGame() &&
+            !Scenes::FindAll<BaseGameClass>().empty()) {
+            _sim->Run(3);
+            return true;
+        }
+        if (Time::now() - sceneStart > longestScene) {
+            return Fail("no way on after " + std::to_string(static_cast<int>(longestScene)) + " s");
+        }
+        if (!game) {
+            _sim->Run(0.25f);
+            continue;
+        }
+        if (_options.monkeySeconds > 0 && monkeyed.insert(game->object().sceneRoot().name).second) {
+            Monkey(_options.monkeySeconds, false);
+            continue;
+        }
+        game->lastHint.reset();
+        game->GameHintLogic();
+        if (!game->lastHint) {
+            _sim->Run(0.5f);
+            continue;
+        }
+        if (previous == game->lastHint->points) {
+            if (++repeats > mostRepeatedHints) {
+                return Fail("following the hint changes nothing");
+            }
+        } else {
+            repeats = 0;
+            previous = game->lastHint->points;
+        }
+        Perform(*game);
+        _sim->Run(settleAfterHint);
+    }
+}
+
+void Player::Perform(const BaseGameClass& game) {
+    const BaseGameClass::Hint hint = *game.lastHint;
+    Simulation& sim = *_sim;
+    switch (hint.kind) {
+        case BaseGameClass::Hint::Kind::Tap: sim.Tap(hint.points.front()); break;
+        case BaseGameClass::Hint::Kind::Drag: sim.Drag(hint.points[0], hint.points[1], dragSeconds); break;
+        case BaseGameClass::Hint::Kind::Path:
+            sim.Press(hint.points.front());
+            for (std::size_t i = 1; i < hint.points.size(); ++i) {
+                sim.SlideTo(hint.points[i], pathStepSeconds);
+            }
+            sim.Release();
+            break;
+    }
+}
+
+/// A toddler: fast taps anywhere, smears, drags, and now and then the app left and come back to.
+void Player::Monkey(float seconds, bool wholeApp) {
+    Simulation& sim = *_sim;
+    const double until = Time::now() + seconds;
+    const auto anywhere = [&] { return ScreenPoint(_toddler.Range(0.0f, 1.0f), _toddler.Range(0.0f, 1.0f)); };
+    while (Time::now() < until) {
+        const int choice = _toddler.Range(0, 100);
+        if (choice < 55) {
+            sim.Tap(anywhere());
+        } else if (choice < 70) {
+            const Vec2 start = anywhere();
+            sim.Drag(start, start + Vec2{_toddler.Range(-0.2f, 0.2f), _toddler.Range(-0.2f, 0.2f)}, 0.1f);
+        } else if (choice < 88) {
+            sim.Drag(anywhere(), anywhere(), _toddler.Range(0.2f, 0.8f));
+        } else if (choice < 94) {
+            sim.Pause();
+            sim.Run(_toddler.Range(0.1f, 1.0f));
+            sim.Resume();
+        } else if (wholeApp) {
+            sim.PressBackKey();
+        }
+        sim.Run(_toddler.Range(0.05f, 0.4f));
+    }
+}
+
+bool Player::RunScript() {
+    std::ifstream script(_options.script);
+    if (!script) {
+        return Fail("cannot read " + _options.script.string());
+    }
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        std::vector<float> values;
+        for (float value = 0; words >> value;) {
+            values.push_back(value);
+        }
+        const auto needs = [&](std::size_t count) { return values.size() == count; };
+        if (command.empty() || command.starts_with('#')) {
+            continue;
+        } else if (command == "wait" && needs(1)) {
+            _sim->Run(values[0]);
+        } else if (command == "tap" && needs(2)) {
+            _sim->Tap(ScreenPoint(values[0], values[1]));
+        } else if (command == "drag" && needs(4)) {
+            _sim->Drag(ScreenPoint(values[0], values[1]), ScreenPoint(values[2], values[3]), dragSeconds);
+        } else if (command == "back" && needs(0)) {
+            _sim->PressBackKey();
+        } else if (command == "pause" && needs(0)) {
+            _sim->Pause();
+        } else if (command == "resume" && needs(0)) {
+            _sim->Resume();
+        } else if (command == "shot") {
+            std::string file;
+            std::istringstream(line) >> command >> file;
+            Pictures::SavePng(_sim->Capture(), file);
+        } else {
+            return Fail(fmt::format("{}:{}: cannot do \"{}\"", _options.script.string(), number, line));
+        }
+    }
+    return true;
+}
+
+bool Player::Fail(const std::string& why) {
+    const std::string scene = Scenes::activeName();
+    const auto picture = (_options.sheets.empty() ? std::filesystem::current_path() : _options.sheets) /
+                         fmt::format("stuck-{}.png", scene);
+    std::filesystem::create_directories(picture.parent_path());
+    Pictures::SavePng(_sim->Capture(), picture);
+    std::cerr << fmt::format("playtest: stuck in \"{}\" at {:.1f} s: {} (see {})\n", scene, Time::now(), why,
+                             picture.string());
+    return false;
+}
+
+void Player::Trace(const std::string& kind, const std::string& value) {
+    if (_trace.is_open()) {
+        _trace
+            << nlohmann::json{{"t", std::round(static_cast<double>(_frames) / 60 * 1000) / 1000}, {kind, value}}.dump()
+            << "\n";
+    }
+}
+
+/// Each scene, additive ones too, has a sheet of its own from its entrance on.
+void Player::OnSceneLoaded(const std::string& scene) {
+    Trace("scene", scene);
+    SaveSheet();
+    if (!_options.sheets.empty()) {
+        _sheet.emplace(_options.sheets / fmt::format("{}-{}.png", LevelManager::currentGame.number, scene));
+    }
+}
+
+void Player::OnFrame() {
+    if (_sheet && _frames % framesBetweenMoments == 0) {
+        _sheet->Add(_sim->Capture());
+    }
+    ++_frames;
+}
+
+void Player::SaveSheet() {
+    if (_sheet) {
+        _sheet->Save();
+        _sheet.reset();
+    }
+}
+
+}  // namespace tavo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "platform/simulated/Simulation.h"
+#include "playtest/Sheets.h"
+
+namespace tavo {
+
+class BaseGameClass;
+
+struct PlaytestOptions {
+    std::vector<int> numbers;
+    int level = 0;  ///< a level option to choose in the menu first; 0 leaves it
+    Vec2 size{1920, 1080};
+    std::uint64_t seed = 1;
+    std::string locale = "en-US";
+    std::filesystem::path data;
+    float monkeySeconds = 0;
+    std::filesystem::path script;
+    std::filesystem::path trace;
+    std::filesystem::path sheets;
+};
+
+/// Plays the real app on the simulated machine as a child who follows the hint hand would, through the pointer
+/// alone: it asks the running game what its hand would show, does that, lets the scene settle and asks again.
+class Player {
+public:
+    explicit Player(PlaytestOptions options);
+    ~Player();
+
+    /// 0 when it got through with no fault logged.
+    int Run();
+
+private:
+    bool ReachMenu();
+    bool PlayNumber(int number);
+    bool ChooseLevel(int level);
+    bool FollowHintsToTheEnd();
+    void Monkey(float seconds, bool wholeApp);
+    bool RunScript();
+    void Perform(const BaseGameClass& game);
+
+    /// Gives up, telling where and when, with a picture of that moment.
+    bool Fail(const std::string& why);
+    void Trace(const std::string& kind, const std::string& value);
+    void OnFrame();
+    void OnSceneLoaded(const std::string& scene);
+    void SaveSheet();
+
+    static BaseGameClass* RunningGame();
+    Vec2 ScreenPoint(float x, float y) const;
+
+    PlaytestOptions _options;
+    std::optional<Simulation> _sim;
+    std::ofstream _trace;
+    std::optional<Sheet> _sheet;
+    Tracked _listener;
+    RandomGenerator _toddler;
+    std::int64_t _frames = 0;
+};
+
+}  // namespace tavo
