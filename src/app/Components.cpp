@@ -5,6 +5,11 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "shell/backkey/EscapeButtonClickHandler.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "shell/gate/ParentalGateMath.h"
+#include "shell/gate/ParetalGateTitle.h"
+#include "shell/quit/QuitGameTitle.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -22,10 +27,20 @@ void AddShell(ComponentTable& table) {
     table.Add<BackgroundMusic>("BackgroundMusic");
     table.Add<BigFileTransfer>("BigFileTransfer");
     table.Add<CommonAudioClips>("CommonAudioClips");
+    table.Add<EscapeButtonClickHandler>("EscapeButtonClickHandler");
+    table.Add<GameSettings>("GameSettings");
+    table.Add<InitializedPrefabs>("InitializedPrefabs");
+    table.Add<MathController>("MathController");
+    table.Add<ParentalGateMath>("ParentalGateMath");
+    table.Add<ParetalGateTitle>("ParetalGateTitle");
+    table.Add<QuitGamePopup>("QuitGamePopup");
+    table.Add<QuitGameTitle>("QuitGameTitle");
     table.Add<FpsStats>("FpsStats");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
+    table.Add<SystemButtonBack>("SystemButtonBack");
+    table.Add<UIGameButtons>("UIGameButtons");
 }
 
 void AddNumberPath(ComponentTable& table) {
