@@ -1,7 +1,7 @@
+#include "shell/OverlayFixture.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/gate/ParetalGateTitle.h"
 #include "shell/localization/Localization.h"
-#include "shell/OverlayFixture.h"
 
 namespace tavo {
 namespace {
@@ -89,7 +89,8 @@ TEST_F(Gate, ALeadingZeroGivesWayToTheNextDigit) {
     Type(5);
     EXPECT_EQ(task().input, 5);
     EXPECT_EQ(task().numbersImage[MathController::AnswerTens]->sprite, task().numbersSprite[5]);
-    EXPECT_EQ(task().activeCursor.get(), &task().numbersImage[MathController::AnswerOnes]->object().Child(0).Require<Image>());
+    EXPECT_EQ(task().activeCursor.get(),
+              &task().numbersImage[MathController::AnswerOnes]->object().Child(0).Require<Image>());
     EXPECT_EQ(successes + failures, 0);
 }
 

@@ -5,8 +5,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
 #include "platform/files/Installation.h"
+#include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/gate/ParentalGateMath.h"
+#include "shell/localization/Localization.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "support/AppTest.h"
@@ -33,14 +35,17 @@ inline std::filesystem::path PackageWithScenes() {
 /// The overlay and the gate as start-up makes them, over the menu, with the music playing.
 class Overlay : public AppTest {
 protected:
-    explicit Overlay(Vec2 screen = {1920, 1080}) : AppTest({.size = screen, .package = PackageWithScenes()}) {
+    explicit Overlay(Vec2 screen = {1920, 1080}, std::string_view interfaceLanguage = "English")
+        : AppTest({.size = screen, .package = PackageWithScenes()}) {
+        Localization::SetCurrentLanguage(interfaceLanguage);
         sim.engine().Launch("MainMenu");
         Object& audio = Object::Create(AudioController::objectName);
         audio.Add<AudioManager>();
         audio.Add<BackgroundMusic>();
         Template{"shell/gate/ParentalGate"}.Instantiate();
         Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        sim.Step();
+        // The back key counts its first interval from the start.
+        sim.Run(EscapeButtonClickHandler::FrameDelta + 0.1f);
     }
 
     static InitializedPrefabs& overlay() { return *InitializedPrefabs::Instance(); }
@@ -59,9 +64,12 @@ protected:
         }
     }
 
+    /// Taps one of the round buttons in the corners, which turn about a pivot beside their face.
+    void Press(const Ref<Object>& button) { TapOn(button->Child("face")); }
+
     /// Opens the gate from a button and, once it has swung in, answers it.
-    void PassGate(Object& button) {
-        TapOn(button);
+    void PassGate(const Ref<Object>& button) {
+        Press(button);
         sim.Run(0.8f);
         Type(gate().mathController->_answer());
         sim.Run(1.1f);

@@ -121,15 +121,15 @@ void UIGameButtons::OnForParentsButtonPressed() {
     ParentalGateMath::instance()->ShowPopup(
         [this] {
             EnableMenuButtons(false, true);
-            StartRoutine(SceneTransition::_instance().LoadSceneAsyncWithTransition(
-                LevelManager::GetParentalPageSceneName(), 1));
+            StartRoutine(
+                SceneTransition::_instance().LoadSceneAsyncWithTransition(LevelManager::GetParentalPageSceneName(), 1));
         },
         [] {}, true);
 }
 
 void UIGameButtons::OnSettingsButtonPressed() {
-    ParentalGateMath::instance()->ShowPopup([] { InitializedPrefabs::Instance()->gameSettings->ShowSettings(); },
-                                            [] {}, true);
+    ParentalGateMath::instance()->ShowPopup([] { InitializedPrefabs::Instance()->gameSettings->ShowSettings(); }, [] {},
+                                            true);
 }
 
 void UIGameButtons::OnBackButtonPressed() {

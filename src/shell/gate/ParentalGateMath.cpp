@@ -34,7 +34,9 @@ void ParentalGateMath::OnCreated() {
     }
     _instance = this;
     object().KeepAcrossScenes();
-    EnableTouch(false);
+    SetUpCanvasScale();
+    // The scene shows the gate open; it waits closed and unseen.
+    ClosePopup({}, false);
     canvasGroup->takesTouches = false;
     layerCloseButton->SetEnabled(false);
 
@@ -56,7 +58,6 @@ void ParentalGateMath::OnCreated() {
             ClosePopup({}, true);
         }
     });
-    SetUpCanvasScale();
     // Only an opening that is still waiting for its answer can be left.
     EscapeButtonClickHandler::Subscribe(*this, [this] {
         if (_pending) {

@@ -37,9 +37,8 @@ void GameSettings::OnCreated() {
     HideLanguageSettings(false);
 
     const std::string stored = KeyValueStore::GetString(LanguageButtonController::chosenVoiceKey);
-    SpeakerController::SetLanguage(KeyValueStore::HasKey(LanguageButtonController::chosenVoiceKey)
-                                       ? stored
-                                       : Localization::CurrentLanguage());
+    SpeakerController::SetLanguage(
+        KeyValueStore::HasKey(LanguageButtonController::chosenVoiceKey) ? stored : Localization::CurrentLanguage());
     for (const SpeakerController::Locale& locale : SpeakerController::locales) {
         Object& button = languageButtonPopup.Instantiate(languageContentParent.get());
         button.SetLocalPosition(GridPlace(std::ssize(listLanguageButtons)));
