@@ -1,7 +1,5 @@
 #include "shell/gate/MathController.h"
 
-#include <cmath>
-
 #include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "shell/utils/ListExtension.h"
@@ -65,7 +63,7 @@ void MathController::CheckAnswer(int userAnswer) {
     }
     if (userAnswer == _answer()) {
         OnMathCompleted(true);
-    } else if (userAnswer > 0 && static_cast<int>(std::log10(userAnswer)) + 1 == 2) {
+    } else if (userAnswer >= 10 && userAnswer <= 99) {
         OnMathCompleted(false);
     }
 }

@@ -63,11 +63,12 @@ void GameSettings::OnClick(Object& button, std::function<void()> action) {
 
 Vec2 GameSettings::GridPlace(std::ptrdiff_t index) const {
     const Vec2 area = languageContentParent->Require<UiRect>().size();
-    const auto rows = (SpeakerController::languageCount + languageColumns - 1) / languageColumns;
-    const auto column = static_cast<float>(index % languageColumns);
-    const auto row = static_cast<float>(index / languageColumns);
+    const int rows = (SpeakerController::languageCount + languageColumns - 1) / languageColumns;
+    const int row = static_cast<int>(index) / languageColumns;
+    const int column = static_cast<int>(index) % languageColumns;
     const Vec2 cell{area.x / languageColumns, area.y / static_cast<float>(rows)};
-    return {(column + 0.5f) * cell.x - area.x / 2, area.y / 2 - (row + 0.5f) * cell.y};
+    return {(static_cast<float>(column) + 0.5f) * cell.x - area.x / 2,
+            area.y / 2 - (static_cast<float>(row) + 0.5f) * cell.y};
 }
 
 void GameSettings::ShowSettings() {
