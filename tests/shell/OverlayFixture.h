@@ -35,10 +35,12 @@ inline std::filesystem::path PackageWithScenes() {
 /// The overlay and the gate as start-up makes them, over the menu, with the music playing.
 class Overlay : public AppTest {
 protected:
-    explicit Overlay(Vec2 screen = {1920, 1080}, std::string_view interfaceLanguage = "English")
-        : AppTest({.size = screen, .package = PackageWithScenes()}) {
-        Localization::SetCurrentLanguage(interfaceLanguage);
+    explicit Overlay(Vec2 screen = {1920, 1080}) : AppTest({.size = screen, .package = PackageWithScenes()}) {
         sim.engine().Launch("MainMenu");
+    }
+
+    /// A fixture that sets the scene for a start does so before this.
+    void SetUp() override {
         Object& audio = Object::Create(AudioController::objectName);
         audio.Add<AudioManager>();
         audio.Add<BackgroundMusic>();

@@ -9,8 +9,6 @@ namespace {
 
 class SettingsPopup : public Overlay {
 protected:
-    explicit SettingsPopup(std::string_view interfaceLanguage = "English") : Overlay({1920, 1080}, interfaceLanguage) {}
-
     /// From the menu's button, past the gate.
     void OpenSettings() {
         buttons().EnableMenuButtons(true, false);
@@ -108,17 +106,27 @@ TEST_F(SettingsPopup, TapsDuringASwingAreLost) {
     EXPECT_TRUE(settings().settingLanguageOpen);
 }
 
-/// A first start, in the language of the interface.
-template <const char* language>
-class FirstStartIn : public SettingsPopup {
+/// A start with the interface in a language, and perhaps with a voice stored.
+template <const char* language, const char* storedVoice = nullptr>
+class StartIn : public SettingsPopup {
 protected:
-    FirstStartIn() : SettingsPopup(language) {}
+    void SetUp() override {
+        Localization::SetCurrentLanguage(language);
+        if constexpr (storedVoice != nullptr) {
+            KeyValueStore::SetString("key-speaker", storedVoice);
+        }
+        SettingsPopup::SetUp();
+    }
 };
 
 constexpr char german[] = "German";
 constexpr char thai[] = "Thai";
-using FirstStartInGerman = FirstStartIn<german>;
-using FirstStartInThai = FirstStartIn<thai>;
+constexpr char korean[] = "Korean";
+constexpr char klingon[] = "Klingon";
+using FirstStartInGerman = StartIn<german>;
+using FirstStartInThai = StartIn<thai>;
+using StartWithKoreanStored = StartIn<german, korean>;
+using StartWithAnUnknownVoiceStored = StartIn<german, klingon>;
 
 TEST_F(FirstStartInGerman, TheVoiceFollowsTheInterface) {
     EXPECT_EQ(SpeakerController::GetLocaleString(), "German");
@@ -129,6 +137,14 @@ TEST_F(FirstStartInThai, TheVoiceIsEnglishWhereItCannotFollow) {
     EXPECT_EQ(SpeakerController::GetLocaleString(), "English");
     EXPECT_EQ(ShownFlag(), FlagOf("English"));
 }
+
+TEST_F(StartWithKoreanStored, TheStoredVoiceIsKeptOverTheInterfaces) {
+    EXPECT_EQ(SpeakerController::GetLocaleString(), "Korean");
+    EXPECT_EQ(ShownFlag(), FlagOf("Korean"));
+    EXPECT_EQ(LanguageButton("Korean").Child("bg").Require<Image>().color.a, 1);
+}
+
+TEST_F(StartWithAnUnknownVoiceStored, SpeaksEnglish) { EXPECT_EQ(SpeakerController::GetLocaleString(), "English"); }
 
 }  // namespace
 }  // namespace tavo

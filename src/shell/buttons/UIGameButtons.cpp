@@ -117,19 +117,24 @@ void UIGameButtons::SetupNextButtonIcon() {
     }
 }
 
+void UIGameButtons::PastTheGate(std::function<void()> onSuccess) {
+    if (ParentalGateMath* gate = ParentalGateMath::instance()) {
+        gate->ShowPopup(std::move(onSuccess), [] {}, true);
+    } else {
+        Log::Fault("no parental gate: start-up makes it before the menu");
+    }
+}
+
 void UIGameButtons::OnForParentsButtonPressed() {
-    ParentalGateMath::instance()->ShowPopup(
-        [this] {
-            EnableMenuButtons(false, true);
-            StartRoutine(
-                SceneTransition::_instance().LoadSceneAsyncWithTransition(LevelManager::GetParentalPageSceneName(), 1));
-        },
-        [] {}, true);
+    PastTheGate([this] {
+        EnableMenuButtons(false, true);
+        StartRoutine(
+            SceneTransition::_instance().LoadSceneAsyncWithTransition(LevelManager::GetParentalPageSceneName(), 1));
+    });
 }
 
 void UIGameButtons::OnSettingsButtonPressed() {
-    ParentalGateMath::instance()->ShowPopup([] { InitializedPrefabs::Instance()->gameSettings->ShowSettings(); }, [] {},
-                                            true);
+    PastTheGate([] { InitializedPrefabs::Instance()->gameSettings->ShowSettings(); });
 }
 
 void UIGameButtons::OnBackButtonPressed() {

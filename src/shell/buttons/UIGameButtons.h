@@ -54,6 +54,8 @@ private:
     static Turns Hidden(Turns turning, bool withAnimation);
     static void Turn(Object& first, Object& second, std::optional<Turns> from, Turns to, bool withAnimation);
     static int NextNumber();
+    /// A failed gate changes nothing.
+    static void PastTheGate(std::function<void()> onSuccess);
 };
 
 }  // namespace tavo
