@@ -78,7 +78,7 @@ void ParentalGateMath::SetUpCanvasScale() {
 
 void ParentalGateMath::EnableTouch(bool enable) {
     touchEnabled = enable;
-    popupTransform->object().GetOrAdd<CanvasGroup>().takesTouches = enable;
+    popupTransform->object().Require<CanvasGroup>().takesTouches = enable;
 }
 
 Vec2 ParentalGateMath::closedPosition() const {
@@ -150,6 +150,9 @@ void ParentalGateMath::OnNumberPressed(int number) {
 }
 
 void ParentalGateMath::OnMathCompleted(bool right) {
+    if (!_pending) {
+        return;
+    }
     EnableTouch(false);
     if (!right) {
         PlayOneShot(commonAudioClips->parentalGateWrongClip);
