@@ -13,6 +13,11 @@
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/bundles/ClearCache.h"
 #include "shell/services/GameBootstrapper.h"
+#include "shell/backkey/EscapeButtonClickHandler.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "shell/gate/ParentalGateMath.h"
+#include "shell/gate/ParetalGateTitle.h"
+#include "shell/quit/QuitGameTitle.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/startup/CustomIntroScene.h"
@@ -37,6 +42,14 @@ void AddShell(ComponentTable& table) {
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<CustomIntroScene>("CustomIntroScene");
     table.Add<FillTip>("FillTip");
+    table.Add<EscapeButtonClickHandler>("EscapeButtonClickHandler");
+    table.Add<GameSettings>("GameSettings");
+    table.Add<InitializedPrefabs>("InitializedPrefabs");
+    table.Add<MathController>("MathController");
+    table.Add<ParentalGateMath>("ParentalGateMath");
+    table.Add<ParetalGateTitle>("ParetalGateTitle");
+    table.Add<QuitGamePopup>("QuitGamePopup");
+    table.Add<QuitGameTitle>("QuitGameTitle");
     table.Add<FpsStats>("FpsStats");
     table.Add<GameBootstrapper>("GameBootstrapper");
     table.Add<GameRunner>("GameRunner");
@@ -44,6 +57,8 @@ void AddShell(ComponentTable& table) {
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
+    table.Add<SystemButtonBack>("SystemButtonBack");
+    table.Add<UIGameButtons>("UIGameButtons");
 }
 
 void AddNumberPath(ComponentTable& table) {
