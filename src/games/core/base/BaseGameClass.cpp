@@ -10,6 +10,8 @@
 #include "games/core/level/DellPrefs.h"
 #include "games/core/level/LevelManager.h"
 #include "parents/rateus/RateUs.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "shell/buttons/UIGameButtons.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/sound/SoundsPlayerCustom.h"
@@ -247,8 +249,20 @@ void BaseGameClass::LoadNextGame() {
     host.receiver->OnGameCompleted();
 }
 
+namespace {
+
+UIGameButtons* GameButtons() {
+    InitializedPrefabs* overlay = InitializedPrefabs::Instance();
+    return overlay ? overlay->uiButtonsControllers.get() : nullptr;
+}
+
+}  // namespace
+
 void BaseGameClass::LoadLastGame() {
     SetCurrentLevelId(LevelManager::finalLevel);
+    if (UIGameButtons* buttons = GameButtons()) {
+        buttons->SetupNextButtonIcon();
+    }
     Scenes::Load(LevelManager::GetFinalGame(currentNumber()));
 }
 
@@ -257,6 +271,9 @@ void BaseGameClass::OnGameEnded() {
                                            false);
     SetTouchEnaled(true);
     Template{celebrationTemplate}.Instantiate();
+    if (UIGameButtons* buttons = GameButtons()) {
+        buttons->EnableEndGameButtons(true, true);
+    }
     SetEnabled(false);
 
     if (!KeyValueStore::HasKey(finishedGamesKey)) {
