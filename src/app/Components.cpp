@@ -5,6 +5,7 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "shell/menu/MainMenu.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/transition/SceneTransition.h"
@@ -23,9 +24,12 @@ void AddShell(ComponentTable& table) {
     table.Add<BigFileTransfer>("BigFileTransfer");
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<FpsStats>("FpsStats");
+    table.Add<MainMenu>("MainMenu");
+    table.Add<MenuLevelOption>("MenuLevelOption");
     table.Add<OpenUrl>("OpenUrl");
     table.Add<RelativeStreching>("RelativeStreching");
     table.Add<SceneTransition>("SceneTransition");
+    table.Add<ScrollMenuItem>("ScrollMenuItem");
 }
 
 void AddNumberPath(ComponentTable& table) {
