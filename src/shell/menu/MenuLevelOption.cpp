@@ -6,7 +6,7 @@ namespace tavo {
 namespace {
 
 constexpr float restScale = 0.8f;
-constexpr float restOpacity = 0.6f;
+constexpr float restOpacity = 0.85f;
 constexpr float changeSeconds = 0.3f;
 
 }  // namespace
