@@ -36,6 +36,8 @@ constexpr float farthestThrowInItems = 3;
 constexpr float slowThrow = 0.2f;
 
 constexpr int carouselOrder = 2000;
+/// In world units: the item that has settled in the middle counts as right of it, whatever the rounding.
+constexpr float middleTolerance = 1e-3f;
 constexpr int carouselOrderStep = 10;
 
 }  // namespace
@@ -181,7 +183,9 @@ void MenuScrollview::ThrowAndSnap() {
     // The strip goes on for a while at the finger's speed, and stops on the item that is then nearest the middle.
     const float farthest = farthestThrowInItems * distanceBtwContents * content().object().worldScale().x;
     const float reach = std::clamp(Along(velocity) * throwSeconds * Screen::unitsPerPixel(), -farthest, farthest);
-    const float target = std::abs(reach) < slowThrow * Along(ScreenUtils::ScreenSize() / 2) ? 0 : -reach;
+    const Vec2 halfScreen = ScreenUtils::ScreenSize() / 2;
+    const float halfAcross = orientation == Orientation::Horizontal ? halfScreen.y : halfScreen.x;
+    const float target = std::abs(reach) < slowThrow * halfAcross ? 0 : -reach;
 
     Object* nearest = nullptr;
     for (const Ref<Object>& child : content().object().children()) {
@@ -274,7 +278,7 @@ void MenuScrollview::OnFrame() {
     int left = 0;
     int right = 0;
     for (const Ref<Object>& child : content().object().children()) {
-        const bool onTheLeft = child->position().x < 0;
+        const bool onTheLeft = child->position().x < -middleTolerance;
         const int rank = onTheLeft ? ++left : -++right;
         child->GetOrAdd<Canvas>().sortingOrder = carouselOrder + carouselOrderStep * rank;
     }
