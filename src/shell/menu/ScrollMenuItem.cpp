@@ -114,14 +114,15 @@ Routine ScrollMenuItem::SmokePuff() {
     const Ref<Image> puff = _clouds[static_cast<std::size_t>(_idClouds)];
     puff->object().SetSiblingIndex(0);
     puff->object().SetScale(puffStartScale);
+    puff->color.a = 1;
 
     const float screenHeight = ScreenUtils::ScreenHeightInPixels() / Canvas::PixelsPerUnitAt(object());
     const Vec2 drift{Random::Range(puffDriftMin.x, puffDriftMax.x), Random::Range(puffDriftMin.y, puffDriftMax.y)};
     puff->object().MoveLocalBy(drift * screenHeight, puffSeconds).With(Ease::InOutSine);
     puff->object().ScaleTo(1, puffSeconds);
+    // Faded out, it waits in the chimney's mouth for its next turn.
     puff->FadeTo(0, puffSeconds).With(Ease::OutSine).OnComplete(*this, [puff] {
         puff->object().SetLocalPosition({});
-        puff->color.a = 1;
         puff->object().SetScale(puffRestScale);
     });
     co_await Wait(puffSeconds + 0.1f);
