@@ -59,10 +59,10 @@ Vec2 MenuScrollview::GetScreenInWorldPoint(float x, float y) { return ScreenUtil
 
 Vec2 MenuScrollview::InCanvasUnits(Vec2 pixels) const { return pixels / Canvas::PixelsPerUnitAt(object()); }
 
-void MenuScrollview::CreateScrollView(const std::vector<Ref<Object>>& listOfMenuItems, float spaceBtwObjects_) {
+void MenuScrollview::CreateScrollView(const std::vector<Ref<Object>>& listOfMenuItems, float gap) {
     scrollShortAC = LoadClip(shortScrollClip);
     scrollLongAC = LoadClip(longScrollClip);
-    spaceBtwObjects = spaceBtwObjects_;
+    spaceBtwObjects = gap;
 
     // Its clear image catches the touches between the items, so that the whole canvas drags.
     Object& main = Object::Create("ScrollView_main", &object());

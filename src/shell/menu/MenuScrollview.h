@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/input/PointerEvent.h"
 #include "engine/resources/Clip.h"
@@ -21,9 +22,9 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-    /// Takes the items into the strip, in order, and names them "1", "2" and so on. `spaceBtwObjects` is the gap
+    /// Takes the items into the strip, in order, and names them "1", "2" and so on. `gap` is the space
     /// between neighbours, in the canvas's units.
-    void CreateScrollView(const std::vector<Ref<Object>>& listOfMenuItems, float spaceBtwObjects);
+    void CreateScrollView(const std::vector<Ref<Object>>& listOfMenuItems, float gap);
     /// Brings the item to the middle; with animation, in `speedMove` seconds for each item between it and the
     /// first. Without an item it does nothing.
     void ScrollToItem(Object* menuItemGO, bool withAnimation, float speedMove);
