@@ -1,6 +1,7 @@
 #include "shell/menu/MainMenu.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/scene/Scenes.h"
