@@ -18,6 +18,7 @@
 #include "shell/gate/ParetalGateTitle.h"
 #include "shell/quit/QuitGameTitle.h"
 #include "shell/services/GameBootstrapper.h"
+#include "shell/menu/MainMenu.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/startup/CustomIntroScene.h"
@@ -59,6 +60,12 @@ void AddShell(ComponentTable& table) {
     table.Add<SceneTransition>("SceneTransition");
     table.Add<SystemButtonBack>("SystemButtonBack");
     table.Add<UIGameButtons>("UIGameButtons");
+    table.Add<MainMenu>("MainMenu");
+    table.Add<MenuLevelOption>("MenuLevelOption");
+    table.Add<OpenUrl>("OpenUrl");
+    table.Add<RelativeStreching>("RelativeStreching");
+    table.Add<SceneTransition>("SceneTransition");
+    table.Add<ScrollMenuItem>("ScrollMenuItem");
 }
 
 void AddNumberPath(ComponentTable& table) {
