@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "games/core/level/LevelManager.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "shell/buttons/UIGameButtons.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/sound/SoundsPlayerCustom.h"
@@ -33,14 +35,27 @@ constexpr float returnScrollSpeed = 0.3f;
 constexpr std::array<std::string_view, 7> gameSceneWords{"Pick", "Final",        "Tracing",    "Tap",
                                                          "Math", "Acquaintance", "FindNumbers"};
 
-// TODO: join the in-game buttons: InitializedPrefabs::Instance->uiButtonsControllers->EnableMenuButtons(shown, true),
-// and on showing, InitializedPrefabs::Instance->bg->SetActive(true).
-void ShowMenuButtons(bool /*shown*/) {}
+UIGameButtons* GameButtons() {
+    InitializedPrefabs* overlay = InitializedPrefabs::Instance();
+    return overlay ? overlay->uiButtonsControllers.get() : nullptr;
+}
 
-// TODO: join the in-game buttons: InitializedPrefabs::Instance->uiButtonsControllers->EnableGameButtons(true, true).
-void ShowGameButtons() {}
+void ShowMenuButtons(bool shown) {
+    if (UIGameButtons* buttons = GameButtons()) {
+        buttons->EnableMenuButtons(shown, true);
+    }
+    if (InitializedPrefabs* overlay = InitializedPrefabs::Instance(); shown && overlay && overlay->bg) {
+        overlay->bg->SetActive(true);
+    }
+}
 
-// TODO: join the shelf badge: ShelfCanvasController::instance->HideShelf() when there is an instance.
+void ShowGameButtons() {
+    if (UIGameButtons* buttons = GameButtons()) {
+        buttons->EnableGameButtons(true, true);
+    }
+}
+
+/// The menu has no shelf badge yet, so there is none to slide away.
 void HideShelf() {}
 
 void OnSceneLoaded(const std::string& name) {
