@@ -43,13 +43,13 @@ TEST_F(Startup, TavoSaysHelloThenTheBundleArrivesUnderTheBarAndTheScreenFades) {
     EXPECT_EQ(bar().alpha, 0) << "hidden until a download reports progress";
 
     ASSERT_TRUE(sim.RunUntil([&] { return bar().alpha == 1; }, 1));
-    ASSERT_TRUE(sim.RunUntil([&] { return !TakeFaults().empty(); }, 3)) << "there is no menu to fade into yet";
-    EXPECT_THAT(sim.log, Contains(testing::HasSubstr("no scene \"MainMenu\"")));
     Object& fill = *Scenes::Find("progress");
-    EXPECT_EQ(fill.Require<Image>().fillAmount, 1);
+    ASSERT_TRUE(sim.RunUntil([&] { return fill.Require<Image>().fillAmount == 1; }, 1));
     const Rect filled = fill.Require<UiRect>().rect();
     EXPECT_NEAR(fill.Child("star").localPosition().x, filled.max.x - filled.size().y / 2, 0.5f) << "on the fill's end";
     EXPECT_TRUE(BundleCache::IsCached("numbers-scene"));
+    EXPECT_TRUE(sim.RunUntil([&] { return Scenes::activeName() == "MainMenu"; }, 3))
+        << "the screen fades into the menu";
 }
 
 TEST_F(Startup, ACachedBundleShowsNoBarAndFadesAtOnce) {
@@ -57,9 +57,15 @@ TEST_F(Startup, ACachedBundleShowsNoBarAndFadesAtOnce) {
     std::filesystem::create_directories(cache);
     ASSERT_TRUE(Files::WriteAtomically(cache / "numbers-scene", *Files::Read(Installation::LocalBundle())));
     sim.engine().Launch("IntroScene");
-    ASSERT_TRUE(sim.RunUntil([&] { return !sim.faults.empty(); }, introSeconds + 0.7f));
-    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("no scene \"MainMenu\"")));
-    EXPECT_EQ(bar().alpha, 0);
+    bool shown = false;
+    sim.afterFrame = [&] {
+        if (Object* progress = Scenes::Find("ProgressBar")) {
+            shown = shown || progress->Require<CanvasGroup>().alpha > 0;
+        }
+    };
+    ASSERT_TRUE(sim.RunUntil([&] { return Scenes::activeName() == "MainMenu"; }, introSeconds + 0.7f));
+    sim.afterFrame = nullptr;
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(Startup, WithNoNetworkAndNoCacheTheIntroStaysAndSaysWhy) {

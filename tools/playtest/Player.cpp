@@ -8,6 +8,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "games/core/base/BaseGameClass.h"
 #include "games/core/level/LevelManager.h"
 #include "platform/sdl/Pictures.h"
@@ -34,6 +35,7 @@ Player::Player(PlaytestOptions options) : _options(std::move(options)), _toddler
                  AppComponents());
     _sim->device.locale = _options.locale;
     if (!_options.trace.empty()) {
+        std::filesystem::create_directories(std::filesystem::absolute(_options.trace).parent_path());
         _trace.open(_options.trace);
     }
     _sim->onLog = [this](std::string_view line) { Trace("log", std::string(line)); };
@@ -89,33 +91,48 @@ bool Player::ReachMenu() {
     return true;
 }
 
-/// The wagon of a number is whatever in the menu bears the number as its tag and takes touches.
+/// Where a thing can be touched: its colliders, or else the largest picture that it and its children draw.
+std::optional<Rect> TouchArea(Object& thing) {
+    std::optional<Rect> largest;
+    for (const Ref<Collider>& collider : thing.GetAllInTree<Collider>()) {
+        return collider->bounds();
+    }
+    for (const Ref<Renderer>& renderer : thing.GetAllInTree<Renderer>()) {
+        const Rect area = renderer->object().localToWorld().Bounds(renderer->localBounds());
+        if (!largest || area.size().x * area.size().y > largest->size().x * largest->size().y) {
+            largest = area;
+        }
+    }
+    return largest;
+}
+
+/// The first active thing of the scenes that bears this tag.
+Object* Tagged(const std::string& tag) {
+    Object* found = nullptr;
+    for (Object* root : Scenes::roots()) {
+        root->ForEachActive([&](Object& object) { found = !found && object.tag == tag ? &object : found; });
+    }
+    return found;
+}
+
+/// The wagon of a number is whatever in the menu bears the number as its tag.
 bool Player::PlayNumber(int number) {
     const std::string tag = std::to_string(number);
-    const auto wagon = [&]() -> Collider* {
-        for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
-            for (Object* object = &collider->object(); object; object = object->parent()) {
-                if (object->tag == tag) {
-                    return collider.get();
-                }
-            }
-        }
-        return nullptr;
-    };
     for (int scroll = 0; scroll < mostScrolls; ++scroll) {
-        Collider* target = wagon();
-        if (!target) {
+        Object* wagon = Tagged(tag);
+        const std::optional<Rect> area = wagon ? TouchArea(*wagon) : std::nullopt;
+        if (!area) {
             return Fail("no wagon bears the number " + tag);
         }
-        const Vec2 at = target->bounds().centre();
+        const Vec2 at = area->centre();
         const Vec2 half = ScreenUtils::ScreenSize() / 2;
-        if (std::abs(at.x) < half.x * 0.6f) {
+        if (std::abs(at.x) < half.x * 0.4f) {
             _sim->Tap(at);
             _sim->Run(0.5f);
             return true;
         }
         const float direction = at.x > 0 ? -1 : 1;
-        _sim->Drag(ScreenPoint(0.5f - 0.2f * direction, 0.5f), ScreenPoint(0.5f + 0.2f * direction, 0.5f), 0.4f);
+        _sim->Drag(ScreenPoint(0.5f - 0.15f * direction, 0.3f), ScreenPoint(0.5f + 0.15f * direction, 0.3f), 0.4f);
         _sim->Run(1.5f);
     }
     return Fail("the wagon " + tag + " never came into view");
@@ -134,13 +151,13 @@ bool Player::ChooseLevel(int level) {
     return Fail("the menu has no option " + name);
 }
 
+/// The game on top: of those that run, the one made last, as a lesson is over the game that hosts it.
 BaseGameClass* Player::RunningGame() {
+    BaseGameClass* running = nullptr;
     for (const Ref<BaseGameClass>& game : Scenes::FindAll<BaseGameClass>()) {
-        if (game->isLive()) {
-            return game.get();
-        }
+        running = game->isLive() ? game.get() : running;
     }
-    return nullptr;
+    return running;
 }
 
 bool Player::FollowHintsToTheEnd() {
