@@ -13,6 +13,7 @@
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/bundles/ClearCache.h"
+#include "shell/bundles/MenuItemController.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/gate/ParentalGateMath.h"
 #include "shell/gate/ParetalGateTitle.h"
@@ -40,6 +41,7 @@ void AddShell(ComponentTable& table) {
     table.Add<BackgroundMusic>("BackgroundMusic");
     table.Add<BigFileTransfer>("BigFileTransfer");
     table.Add<ClearCache>("ClearCache");
+    table.Add<MenuItemController>("MenuItemController");
     table.Add<CommonAudioClips>("CommonAudioClips");
     table.Add<CustomIntroScene>("CustomIntroScene");
     table.Add<FillTip>("FillTip");

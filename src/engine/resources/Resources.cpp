@@ -31,6 +31,21 @@ void Resources::Unmount(const std::filesystem::path& archive) {
 
 bool Resources::Exists(const std::string& file) { return PHYSFS_exists(file.c_str()) != 0; }
 
+std::vector<std::string> Resources::FilesIn(const std::string& folder, const std::filesystem::path& archive) {
+    std::vector<std::string> files;
+    char** names = PHYSFS_enumerateFiles(folder.c_str());
+    for (char** name = names; name && *name; ++name) {
+        const std::string path = folder + "/" + *name;
+        const char* source = PHYSFS_getRealDir(path.c_str());
+        if (source && std::filesystem::path(source) == archive) {
+            files.push_back(path);
+        }
+    }
+    PHYSFS_freeList(names);
+    std::ranges::sort(files);
+    return files;
+}
+
 std::optional<std::string> Resources::Read(const std::string& file) {
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> handle(PHYSFS_openRead(file.c_str()), &PHYSFS_close);
     const PHYSFS_sint64 size = handle ? PHYSFS_fileLength(handle.get()) : -1;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ambient.h"
 
@@ -23,6 +24,8 @@ public:
     static void Unmount(const std::filesystem::path& archive);
 
     static bool Exists(const std::string& file);
+    /// The files of a folder that come from one mounted archive, by resource path, in order.
+    static std::vector<std::string> FilesIn(const std::string& folder, const std::filesystem::path& archive);
     static std::optional<std::string> Read(const std::string& file);
     /// Nothing when the file is missing; one that does not parse is a fault as well.
     static std::shared_ptr<const nlohmann::json> ReadJson(const std::string& file);

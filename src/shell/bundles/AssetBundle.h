@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// Mounts the file under that name; none when it does not open as a bundle.
     static AssetBundle* Load(const std::string& name, const std::filesystem::path& file);
+    /// The names of the scenes that it holds, in order.
+    std::vector<std::string> GetAllScenePaths() const;
     /// Takes its files away now, and frees whatever was made of them and is no longer held.
     void Unload();
 
