@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
+#include "games/core/level/LevelManager.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/bundles/MenuItemController.h"
+#include "shell/sound/BackgroundMusic.h"
 #include "support/AppTest.h"
 
 namespace tavo {
@@ -9,6 +11,8 @@ namespace {
 using MenuItem = AppTest;
 
 TEST_F(MenuItem, DownloadsItsBundleUnderItsBarAndOpensItsScenes) {
+    LevelManager::currentGame = {7, LevelManager::lessonLevel};
+    Object::Create("[Background Music Controller]").Add<BackgroundMusic>().object().KeepAcrossScenes();
     sim.engine().Launch("MainMenu");
     Object::Create("[Asset Bundle Manager]").Add<AssetBundleManager>();
     Object& button = Object::Create("button", Scenes::Find("menu"));
@@ -28,7 +32,7 @@ TEST_F(MenuItem, DownloadsItsBundleUnderItsBarAndOpensItsScenes) {
     ASSERT_THAT(scenes, Contains("PickNumbersGame"));
     EXPECT_TRUE(sim.RunUntil([&] { return Scenes::activeName() == scenes.front(); }, 10));
 
-    Object::Create("button").Add<MenuItemController>().LoadScene("PICKNUMBERS");
+    item.LoadScene("PICKNUMBERS");
     EXPECT_TRUE(sim.RunUntil([] { return Scenes::activeName() == "PickNumbersGame"; }, 3));
 }
 
