@@ -32,7 +32,11 @@ TEST_F(MenuItem, DownloadsItsBundleUnderItsBarAndOpensItsScenes) {
     ASSERT_THAT(scenes, Contains("PickNumbersGame"));
     EXPECT_TRUE(sim.RunUntil([&] { return Scenes::activeName() == scenes.front(); }, 10));
 
-    item.LoadScene("PICKNUMBERS");
+    // The first scene took the menu and its button with it; another button opens the scene it names.
+    MenuItemController& other = Object::Create("button").Add<MenuItemController>();
+    other.progresBarPrefab.path = "shell/intro/ProgressBar";
+    sim.Step();
+    other.LoadScene("PICKNUMBERS");
     EXPECT_TRUE(sim.RunUntil([] { return Scenes::activeName() == "PickNumbersGame"; }, 3));
 }
 
