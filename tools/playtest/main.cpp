@@ -67,6 +67,10 @@ tavo::PlaytestOptions Parse(int count, char** arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && std::string_view(arguments[1]) == "--help") {
+        std::cout << usage;
+        return 0;
+    }
     try {
         return tavo::Player(Parse(count, arguments)).Run();
     } catch (const std::exception& error) {
