@@ -41,15 +41,16 @@ protected:
         sim.Run(1.5f);
     }
 
-    /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
+    /// Taps where the hand shows, if it shows anything, and gives the point.
+    std::optional<Vec2> FollowHint() {
         game()->lastHint.reset();
         game()->GameHintLogic();
         if (!game()->lastHint) {
-            return false;
+            return std::nullopt;
         }
-        sim.Tap(game()->lastHint->points.front());
-        return true;
+        const Vec2 point = game()->lastHint->points.front();
+        sim.Tap(point);
+        return point;
     }
 
     bool LoadedFinalGame(int number) {
@@ -85,12 +86,16 @@ TEST_P(EachPicture, FollowingTheHintsFindsEveryCopyAndAsksForTheFinalGame) {
     EXPECT_EQ(Slots().size(), static_cast<std::size_t>(copiesInPicture));
 
     int found = 0;
-    while (FollowHint()) {
-        ++found;
-        ASSERT_LE(found, copiesInPicture);
+    for (auto left = Copies(); !left.empty(); left = Copies()) {
+        const Vec2 above = left.front()->position() + Vec2{0, 0.075f * Screen::worldSize().y};
+        const auto tapped = FollowHint();
+        ASSERT_TRUE(tapped);
+        EXPECT_THAT(*tapped, IsAt(above.x, above.y)) << "just above the first copy left";
         sim.Run(2);
-        EXPECT_EQ(Filled(), found) << "each copy lands in a slot of its own";
+        EXPECT_EQ(Filled(), ++found) << "each copy lands in a slot of its own";
+        ASSERT_LT(found, copiesInPicture + 1);
     }
+    EXPECT_FALSE(FollowHint()) << "nothing is left to show";
     EXPECT_EQ(found, copiesInPicture);
     ASSERT_TRUE(sim.RunUntil([&] { return !sim.faults.empty(); }, 5));
     EXPECT_TRUE(LoadedFinalGame(number));

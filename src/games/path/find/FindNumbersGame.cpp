@@ -7,7 +7,6 @@
 #include "games/core/numbers/NumbersAnimationData.h"
 #include "games/core/voice/SpeakerController.h"
 #include "shell/sound/SoundsPlayerCustom.h"
-#include "shell/utils/ScreenUtils.h"
 
 namespace tavo {
 namespace {
@@ -114,6 +113,10 @@ void FindNumbersGame::OnPointerClick(const PointerEvent& event) {
 Routine FindNumbersGame::OnNumberTapped(Ref<Object> tappedObj) {
     StopHint();
     GameHelper::InstallObject(*tappedObj);
+    if (currentSlotsID >= static_cast<int>(slots.size())) {
+        Log::Fault("no slot is left for copy \"{}\"", tappedObj->name);
+        co_return;
+    }
     Object& slot = *slots[static_cast<std::size_t>(currentSlotsID++)];
     const float time = GetAnimationTimeBetweenObjects(tappedObj->position(), slot.position(), flightSpeed);
     if (SpriteRenderer* sprite = SpriteOf(*tappedObj)) {
@@ -161,7 +164,7 @@ void FindNumbersGame::GameHintLogic() {
     const auto hidden = std::ranges::find_if(
         numbers, [](const Ref<Object>& copy) { return copy && !GameHelper::IsObjectInstalled(*copy); });
     if (hidden != numbers.end()) {
-        HintTap((*hidden)->position() + Vec2{0, ScreenUtils::ScreenHeight(hintRaise)});
+        HintTap((*hidden)->position() + GetScreenSizeInWorldPoint(0, hintRaise));
     }
 }
 
