@@ -11,7 +11,7 @@
 namespace tavo {
 namespace {
 
-constexpr const char* templateFolder = "prefabs/find-numbers/number-";
+constexpr const char* pictureTemplate = "prefabs/find-numbers/number-";
 constexpr const char* flipAnimation = "flip";
 constexpr float slotFadeTime = 0.4f;
 constexpr float slotStagger = 0.2f;
@@ -25,6 +25,7 @@ constexpr int flyingOrder = 60;
 constexpr float hintRaise = 0.075f;  // of the screen's height
 constexpr float slotsLeaveTime = 0.5f;
 
+/// A slot draws its own sprite; a copy draws it on its first child.
 SpriteRenderer* SpriteOf(Object& object) {
     if (auto* sprite = object.Get<SpriteRenderer>()) {
         return sprite;
@@ -40,7 +41,7 @@ void FindNumbersGame::StartGame() {
     numberSpine = &object().Child("spine").Require<Skeleton>();
     numberSpine->object().Require<BaseNumber>().SetupSkeleton(number, -1, "-");
 
-    numberGO = &Template{templateFolder + std::to_string(number)}.Instantiate(&object());
+    numberGO = &Template{pictureTemplate + std::to_string(number)}.Instantiate(&object());
     numbersParent = &numberGO->Child("numbers");
     slotsParent = &numberGO->Child("slots");
     findNumberAnimation = &numberGO->Child("animation").Require<FindNumberAnimation>();
