@@ -5,6 +5,8 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/path/find/FindNumberAnimation.h"
+#include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
@@ -76,6 +78,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<BaseNumber>("BaseNumber");
     table.Add<LanguageButtonController>("LanguageButtonController");
     table.Add<SpeakerController>("SpeakerController");
+    table.Add<FindNumberAnimation>("FindNumberAnimation");
+    table.Add<FindNumbersGame>("FindNumbersGame");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");

@@ -30,7 +30,8 @@ void SendSlowly(httplib::Response& response, std::string bytes, bool cutHalfway 
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            const std::size_t piece = std::min<std::size_t>(40, bytes.size() - offset);
+            // A tenth at a time, so that the pace does not hang on how much content the bundle holds.
+            const std::size_t piece = std::min(bytes.size() / 10 + 1, bytes.size() - offset);
             sink.write(bytes.data() + offset, piece);
             return true;
         });
