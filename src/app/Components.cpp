@@ -1,10 +1,12 @@
 #include "app/Components.h"
 
+#include "games/core/balloons/FinalParticles.h"
 #include "games/core/level/BgController.h"
 #include "games/core/level/DellPrefs.h"
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game7/FinalGame7.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
@@ -65,12 +67,15 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<BgController>("BgController");
     table.Add<DellPrefs>("DellPrefs");
     table.Add<BaseNumber>("BaseNumber");
+    table.Add<FinalParticles>("FinalParticles");
     table.Add<LanguageButtonController>("LanguageButtonController");
     table.Add<SpeakerController>("SpeakerController");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
 }
+
+void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
 
 void AddParents(ComponentTable& table) {
     table.Add<NotificationController>("NotificationController");
@@ -83,6 +88,7 @@ ComponentTable AppComponents() {
     ComponentTable table;
     AddShell(table);
     AddNumberPath(table);
+    AddFinalGames(table);
     AddParents(table);
     return table;
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/input/PointerEvent.h"
+#include "games/core/base/BaseGameClass.h"
+
+namespace tavo {
+
+/// What the twenty final games share: their own clips, the character that comes in, taps itself and plays the
+/// clips that its animations name, the tap on a piece, the wrong answer told by the character, and the ending that
+/// runs once. A game states its own pieces, values and order of steps; its scene holds the rest.
+class FinalGame : public BaseGameClass, public PointerClickHandler {
+public:
+    /// The scene's own clips, picked by name.
+    std::vector<Clip> sounds;
+
+    /// Ignores what is solved and every tap after the end; the character taps itself, and any other piece goes
+    /// to `OnAnswerTapped`.
+    void OnPointerClick(const PointerEvent& event) override;
+    void Describe(Fields& fields) override;
+
+protected:
+    static constexpr const char* characterName = "spine";
+    /// The child of a piece where the hint hand touches it.
+    static constexpr const char* targetName = "target";
+
+    /// A tap on a piece that is not solved yet, at a point in the world.
+    virtual void OnAnswerTapped(Object& /*answer*/, Vec2 /*point*/) {}
+
+    /// Finds the character and parks it, unseen, on the first frame of "appear"; its "sound" events play the clip
+    /// that they name.
+    Ref<Skeleton> FindCharacter(std::string_view name = characterName);
+    /// The character shows itself with "appear" and then idles; this lasts as long as "appear".
+    Routine ShowCharacter(Ref<Skeleton> character);
+    /// The animations one after another, lasting as long as all of them.
+    static Routine PlayInTurn(Ref<Skeleton> character, std::vector<std::string> animations);
+    /// A wrong answer, told by the character alone.
+    void WrongByCharacter(Skeleton& character);
+
+    void PlaySound(std::string_view name) const;
+    void PlayEffect(const Clip& clip) const;
+
+    /// The first of the objects that is not solved yet.
+    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
+    static bool AnyFree(const std::vector<Ref<Object>>& objects) { return FirstFree(objects) != nullptr; }
+    /// The object of the list with that name, if it is not solved yet.
+    static Object* FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name);
+    /// The world height of a point given as a share of the screen's height from its bottom.
+    static float ScreenY(float share) { return GetScreenPosInWorldPoint(0, share).y; }
+
+    /// After the last answer: no more taps or hints, and the compliment.
+    void BeginEnding();
+    /// The game base's end of game, once however often it is asked for.
+    void EndGame();
+
+    Ref<Skeleton> spine;
+    bool gameEnded = false;
+
+private:
+    Routine TapCharacter(Ref<Skeleton> character);
+
+    bool _endedOnce = false;
+};
+
+}  // namespace tavo
