@@ -36,9 +36,7 @@ protected:
         return balloons;
     }
 
-    static std::string SpriteOf(const Object& balloon) {
-        return balloon.Get<SpriteRenderer>()->sprite->name;
-    }
+    static std::string SpriteOf(const Object& balloon) { return balloon.Get<SpriteRenderer>()->sprite->name; }
 
     static Vec2 Middle(Object& balloon) { return balloon.Child(0).position(); }
     static bool InView(const Object& balloon) { return Screen::worldRect().Contains(balloon.position()); }

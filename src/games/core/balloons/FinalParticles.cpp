@@ -103,7 +103,8 @@ void FinalParticles::AnimateBallon(Object& balloon) {
     const int k = Random::Range(1, colorCount + 1);
     auto& sprite = balloon.Require<SpriteRenderer>();
     sprite.sprite = LoadSprite(spriteFolder + std::to_string(digit) + "_" + std::to_string(k));
-    balloon.SetPosition(GameHelper::GetScreenWorldPosition(Random::Range(launchAcross[0], launchAcross[1]), launchHeight));
+    balloon.SetPosition(
+        GameHelper::GetScreenWorldPosition(Random::Range(launchAcross[0], launchAcross[1]), launchHeight));
     balloon.SetRotation(0);
     balloon.Require<Collider>().SetEnabled(true);
     sprite.color = Color::White();
@@ -114,7 +115,9 @@ void FinalParticles::AnimateBallon(Object& balloon) {
 
     balloon.KillTweens();
     const Ref<Object> rising = &balloon;
-    balloon.MoveBy(GameHelper::GetScreenWorldSize(0, riseHeight), static_cast<float>(Random::Range(riseSeconds[0], riseSeconds[1] + 1)))
+    balloon
+        .MoveBy(GameHelper::GetScreenWorldSize(0, riseHeight),
+                static_cast<float>(Random::Range(riseSeconds[0], riseSeconds[1] + 1)))
         .With(Ease::Linear)
         .OnComplete(*this, [this, rising] { balloons.push_back(rising); });
     RotateItem(balloon, static_cast<float>(Random::Range(swingDegrees[0], swingDegrees[1] + 1)),
