@@ -39,19 +39,6 @@ Routine FinalGame::ShowCharacter(Ref<Skeleton> character) {
     co_await Wait(GameHelper::PlayThenIdle(*character, "appear"));
 }
 
-Routine FinalGame::PlayInTurn(Ref<Skeleton> character, std::vector<std::string> animations) {
-    float length = 0;
-    for (const std::string& animation : animations) {
-        if (length == 0) {
-            character->SetAnimation(Skeleton::mainTrack, animation, false);
-        } else {
-            character->AddAnimation(Skeleton::mainTrack, animation, false);
-        }
-        length += character->Duration(animation);
-    }
-    co_await Wait(length);
-}
-
 void FinalGame::WrongByCharacter(Skeleton& character) {
     StartHint();
     GameHelper::PlayThenIdle(character, "wrong");
@@ -83,14 +70,6 @@ void FinalGame::BeginEnding() {
     StopHint();
     SetTouchEnaled(false);
     SpeakerController::PlayCompliment();
-}
-
-void FinalGame::EndGame() {
-    if (std::exchange(_endedOnce, true)) {
-        return;
-    }
-    StopHint();
-    OnGameEnded();
 }
 
 }  // namespace tavo

@@ -31,8 +31,6 @@ protected:
     Ref<Skeleton> FindCharacter(std::string_view name = characterName);
     /// The character shows itself with "appear" and then idles; this lasts as long as "appear".
     Routine ShowCharacter(Ref<Skeleton> character);
-    /// The animations one after another, lasting as long as all of them.
-    static Routine PlayInTurn(Ref<Skeleton> character, std::vector<std::string> animations);
     /// A wrong answer, told by the character alone.
     void WrongByCharacter(Skeleton& character);
 
@@ -47,18 +45,15 @@ protected:
     /// The world height of a point given as a share of the screen's height from its bottom.
     static float ScreenY(float share) { return GetScreenPosInWorldPoint(0, share).y; }
 
-    /// After the last answer: no more taps or hints, and the compliment.
+    /// After the last answer: no more taps or hints, and the compliment. The outro follows, and then
+    /// `OnGameEnded`.
     void BeginEnding();
-    /// The game base's end of game, once however often it is asked for.
-    void EndGame();
 
     Ref<Skeleton> spine;
     bool gameEnded = false;
 
 private:
     Routine TapCharacter(Ref<Skeleton> character);
-
-    bool _endedOnce = false;
 };
 
 }  // namespace tavo

@@ -102,10 +102,10 @@ Routine FinalGame7::ColorTheRainbow(Ref<Object> stripe, Vec2 tapPoint) {
     co_await StartRoutine(HideSpine());
     rainbow->MoveYTo(ScreenY(hiddenHeight), 1);
     co_await Wait(1);
-    EndGame();
+    OnGameEnded();
 }
 
-Routine FinalGame7::HideSpine() { co_await StartRoutine(PlayInTurn(spine, {"fun", "disapear"})); }
+Routine FinalGame7::HideSpine() { co_await StartRoutine(GameHelper::PlayInTurn(spine, {"fun", "disapear"})); }
 
 void FinalGame7::GameHintLogic() {
     if (Object* stripe = FreeNamed(items, std::to_string(activeCounter))) {
