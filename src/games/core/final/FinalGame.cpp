@@ -1,37 +1,27 @@
 #include "games/core/final/FinalGame.h"
 
-#include "engine/input/Collider.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/voice/SpeakerController.h"
-#include "shell/sound/SoundsPlayerCustom.h"
 
 namespace tavo {
-
-void FinalGame::Describe(Fields& fields) { fields("sounds", sounds); }
 
 void FinalGame::OnPointerClick(const PointerEvent& event) {
     if (gameEnded || !event.hit || GameHelper::IsObjectInstalled(*event.hit)) {
         return;
     }
-    if (spine && event.hit.get() == &spine->object()) {
-        StartRoutine(TapCharacter(spine));
+    if (event.hit->name == characterName) {
+        DragLesson::OnPointerClick(event);
         return;
     }
     OnAnswerTapped(*event.hit, event.worldPosition());
 }
 
-Routine FinalGame::TapCharacter(Ref<Skeleton> character) { co_await StartRoutine(GameHelper::Tap(character)); }
-
 Ref<Skeleton> FinalGame::FindCharacter(std::string_view name) {
-    Skeleton& character = object().Child(name).Require<Skeleton>();
-    GameHelper::SetAnimationToSetup(character, "appear");
-    character.color.a = 0;
-    character.onEvent.Subscribe(*this, [this](const AnimationEvent& event) {
-        if (event.name == "sound") {
-            PlaySound(event.text);
-        }
-    });
-    return &character;
+    spine = &object().Child(name).Require<Skeleton>();
+    GameHelper::SetAnimationToSetup(*spine, "appear");
+    spine->color.a = 0;
+    ListenToCharacter();
+    return spine;
 }
 
 Routine FinalGame::ShowCharacter(Ref<Skeleton> character) {
@@ -42,20 +32,6 @@ Routine FinalGame::ShowCharacter(Ref<Skeleton> character) {
 void FinalGame::WrongByCharacter(Skeleton& character) {
     StartHint();
     GameHelper::PlayThenIdle(character, "wrong");
-}
-
-void FinalGame::PlaySound(std::string_view name) const { PlayEffect(PlayFromList(name, sounds)); }
-
-void FinalGame::PlayEffect(const Clip& clip) const {
-    if (clip && audioController) {
-        SoundsPlayerCustom::PlaySoundAlternate(*audioController, clip, true, 1, false);
-    }
-}
-
-Object* FinalGame::FirstFree(const std::vector<Ref<Object>>& objects) {
-    const auto free = std::ranges::find_if(
-        objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
-    return free == objects.end() ? nullptr : free->get();
 }
 
 Object* FinalGame::FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name) {

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "engine/input/PointerEvent.h"
-#include "games/core/base/BaseGameClass.h"
+#include "games/core/lesson/DragLesson.h"
 
 namespace tavo {
 
-/// What the twenty final games share: their own clips, the character that comes in, taps itself and plays the
-/// clips that its animations name, the tap on a piece, the wrong answer told by the character, and the ending that
-/// runs once. A game states its own pieces, values and order of steps; its scene holds the rest.
-class FinalGame : public BaseGameClass, public PointerClickHandler {
+/// What the twenty final games share beyond the drag cycle of `DragLesson`: the character that comes in unseen and
+/// shows itself, the tap on a piece, the wrong answer told by the character, and the start of the ending. A game
+/// states its own pieces, values and order of steps; its scene holds the rest. A game that only taps has no pieces
+/// to pick up, which is the default here.
+class FinalGame : public DragLesson {
 public:
-    /// The scene's own clips, picked by name.
-    std::vector<Clip> sounds;
-
     /// Ignores what is solved and every tap after the end; the character taps itself, and any other piece goes
     /// to `OnAnswerTapped`.
     void OnPointerClick(const PointerEvent& event) override;
-    void Describe(Fields& fields) override;
 
 protected:
-    static constexpr const char* characterName = "spine";
     /// The child of a piece where the hint hand touches it.
     static constexpr const char* targetName = "target";
 
+    bool IsPiece(const Object& /*hit*/) const override { return false; }
     /// A tap on a piece that is not solved yet, at a point in the world.
     virtual void OnAnswerTapped(Object& /*answer*/, Vec2 /*point*/) {}
 
@@ -30,15 +26,10 @@ protected:
     /// that they name.
     Ref<Skeleton> FindCharacter(std::string_view name = characterName);
     /// The character shows itself with "appear" and then idles; this lasts as long as "appear".
-    Routine ShowCharacter(Ref<Skeleton> character);
+    static Routine ShowCharacter(Ref<Skeleton> character);
     /// A wrong answer, told by the character alone.
     void WrongByCharacter(Skeleton& character);
 
-    void PlaySound(std::string_view name) const;
-    void PlayEffect(const Clip& clip) const;
-
-    /// The first of the objects that is not solved yet.
-    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
     static bool AnyFree(const std::vector<Ref<Object>>& objects) { return FirstFree(objects) != nullptr; }
     /// The object of the list with that name, if it is not solved yet.
     static Object* FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name);
@@ -48,12 +39,6 @@ protected:
     /// After the last answer: no more taps or hints, and the compliment. The outro follows, and then
     /// `OnGameEnded`.
     void BeginEnding();
-
-    Ref<Skeleton> spine;
-    bool gameEnded = false;
-
-private:
-    Routine TapCharacter(Ref<Skeleton> character);
 };
 
 }  // namespace tavo

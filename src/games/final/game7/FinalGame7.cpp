@@ -19,7 +19,7 @@ constexpr float flightSpeed = 1;
 }  // namespace
 
 void FinalGame7::Describe(Fields& fields) {
-    FinalGame::Describe(fields);
+    DragLesson::Describe(fields);
     fields("splash", splash);
 }
 
