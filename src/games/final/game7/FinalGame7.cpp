@@ -89,7 +89,9 @@ Routine FinalGame7::ColorTheRainbow(Ref<Object> stripe, Vec2 tapPoint) {
     stripe->Child(0).Require<SpriteRenderer>().FadeTo(1, 0.3f);
     Object& burst = splash.Instantiate();
     burst.SetPosition(tapPoint);
-    burst.Require<ParticleEffect>().startColor = paint;
+    auto& sparkles = burst.Require<ParticleEffect>();
+    sparkles.startColor = paint;
+    sparkles.Play();
     bee.MoveTo(initialPos, flight);
     co_await Wait(flight);
 
