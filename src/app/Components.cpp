@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "games/core/balloons/FinalParticles.h"
 #include "games/core/level/BgController.h"
 #include "games/core/level/DellPrefs.h"
 #include "games/core/numbers/BaseNumber.h"
@@ -7,6 +8,7 @@
 #include "games/core/voice/SpeakerController.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/final/game7/FinalGame7.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
@@ -76,6 +78,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<BgController>("BgController");
     table.Add<DellPrefs>("DellPrefs");
     table.Add<BaseNumber>("BaseNumber");
+    table.Add<FinalParticles>("FinalParticles");
     table.Add<LanguageButtonController>("LanguageButtonController");
     table.Add<SpeakerController>("SpeakerController");
     table.Add<FindNumberAnimation>("FindNumberAnimation");
@@ -84,6 +87,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
 }
+
+void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
 
 void AddParents(ComponentTable& table) {
     table.Add<NotificationController>("NotificationController");
@@ -96,6 +101,7 @@ ComponentTable AppComponents() {
     ComponentTable table;
     AddShell(table);
     AddNumberPath(table);
+    AddFinalGames(table);
     AddParents(table);
     return table;
 }

@@ -30,8 +30,8 @@ void SendSlowly(httplib::Response& response, std::string bytes, bool cutHalfway 
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            // A tenth at a time, so that the pace does not hang on how much content the bundle holds.
-            const std::size_t piece = std::min(bytes.size() / 10 + 1, bytes.size() - offset);
+            // A bundle of any size comes in about eight pieces, so that the test's time does not grow with it.
+            const std::size_t piece = std::min(std::max<std::size_t>(40, bytes.size() / 8), bytes.size() - offset);
             sink.write(bytes.data() + offset, piece);
             return true;
         });

@@ -130,6 +130,15 @@ TEST_F(GameBase, EveryFifthFinishedGameAsksForARatingAndStartsTheCountAgain) {
     EXPECT_THAT(requests, ElementsAre(0, 0, 0, 0, 1, 1));
 }
 
+TEST_F(GameBase, AGameEndsOnceHoweverOftenItAsks) {
+    game->OnGameEnded();
+    game->OnGameEnded();
+    EXPECT_EQ(KeyValueStore::GetInt(finishedGamesKey, 0), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(sim.speaker.history, [](const auto& clip) { return clip->id.ends_with("fanfars"); }), 1);
+    TakeFaults();  // this package has no balloons
+}
+
 TEST_F(GameBase, TheTouchSwitchMakesWhatItNeedsAndEmotionsDrawFromTheirList) {
     game->SetTouchEnaled(false);
     ASSERT_NE(Camera::Main()->object().Get<Raycaster>(), nullptr);

@@ -267,6 +267,9 @@ void BaseGameClass::LoadLastGame() {
 }
 
 void BaseGameClass::OnGameEnded() {
+    if (std::exchange(_ended, true)) {
+        return;
+    }
     SoundsPlayerCustom::PlaySoundAlternate(*audioController, LoadClip(effectsFolder + std::string("fanfars")), true, 1,
                                            false);
     SetTouchEnaled(true);

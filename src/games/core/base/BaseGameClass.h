@@ -90,6 +90,7 @@ public:
     void LoadNextGame();
     void LoadLastGame();
     /// The end of a final game: fanfare, balloons, the end buttons, and now and then the request for a rating.
+    /// Only the first call in a scene does anything.
     void OnGameEnded();
 
     static Clip PlayFromList(std::string_view fileName, const std::vector<Clip>& list);
@@ -117,6 +118,7 @@ private:
     void MoveAlongPath(std::vector<Vec2> points, std::size_t index);
 
     RunningRoutine _cursorFade;
+    bool _ended = false;
 };
 
 }  // namespace tavo

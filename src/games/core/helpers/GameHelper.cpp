@@ -56,6 +56,19 @@ float PlayThenIdle(Skeleton& spine, std::string_view animation, std::string_view
     return length;
 }
 
+Routine PlayInTurn(Ref<Skeleton> spine, std::vector<std::string> animations) {
+    float length = 0;
+    for (const std::string& animation : animations) {
+        if (length == 0) {
+            spine->SetAnimation(Skeleton::mainTrack, animation, false);
+        } else {
+            spine->AddAnimation(Skeleton::mainTrack, animation, false);
+        }
+        length += spine->Duration(animation);
+    }
+    co_await Wait(length);
+}
+
 Routine Tap(Ref<Skeleton> spine, std::string tapName, std::string idle) {
     const Ref<Collider> collider = spine->object().Require<Collider>();
     collider->SetEnabled(false);

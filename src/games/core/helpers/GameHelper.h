@@ -29,6 +29,8 @@ void SetAttachmentToSlot(Skeleton& spine, std::string_view slotName, std::string
 float PlayOnce(Skeleton& spine, std::string_view animation);
 /// Plays an animation on the main track and then loops `idle`. Gives the length of the first.
 float PlayThenIdle(Skeleton& spine, std::string_view animation, std::string_view idle = "idle");
+/// Animations on the main track one after another, lasting as long as all of them; the last holds its pose.
+Routine PlayInTurn(Ref<Skeleton> spine, std::vector<std::string> animations);
 /// A character's reaction to a tap, during which it takes no other.
 Routine Tap(Ref<Skeleton> spine, std::string tapName = "tap", std::string idle = "idle");
 

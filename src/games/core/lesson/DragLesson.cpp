@@ -18,7 +18,7 @@ bool IsCharacter(const Object& object) { return object.name == "spine"; }
 void DragLesson::Describe(Fields& fields) { fields("sounds", sounds); }
 
 void DragLesson::OnPointerDown(const PointerEvent& event) {
-    if (!event.hit || IsCharacter(*event.hit) || GameHelper::IsObjectInstalled(*event.hit)) {
+    if (!event.hit || IsCharacter(*event.hit) || GameHelper::IsObjectInstalled(*event.hit) || !IsPiece(*event.hit)) {
         return;
     }
     touchedObject = event.hit;

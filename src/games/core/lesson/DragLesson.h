@@ -7,9 +7,10 @@
 
 namespace tavo {
 
-/// What every lesson in which the child drags pieces onto a character shares: the pick-up, the piece following the
-/// finger, the snap to a target, the return home, the tap on the character and its sound events. A lesson states
-/// its own target (`SnapTarget`) and what a placement does (`OnObjectOnTarget`); the rest are values.
+/// What every lesson and final game in which the child drags pieces shares: the pick-up, the piece following the
+/// finger, the snap to a target, the return home, the tap on the character and its sound events. A game states
+/// which things are pieces (`IsPiece`), its own target (`SnapTarget`) and what a placement does
+/// (`OnObjectOnTarget`); the rest are values.
 class DragLesson : public BaseGameClass,
                    public PointerDownHandler,
                    public DragHandler,
@@ -30,10 +31,12 @@ protected:
     /// Above everything else of the lesson while it is held.
     static constexpr int heldOrder = 100;
 
+    /// Whether a press picks the thing up; the character and what is solved never are.
+    virtual bool IsPiece(const Object& /*hit*/) const { return true; }
     /// The target within reach of the held piece, if any; the placement starts as soon as there is one.
-    virtual Object* SnapTarget(const Object& piece) = 0;
+    virtual Object* SnapTarget(const Object& /*piece*/) { return nullptr; }
     /// The placement of the held piece, which is handed over and no longer held.
-    virtual Routine OnObjectOnTarget(Ref<Object> piece) = 0;
+    virtual Routine OnObjectOnTarget(Ref<Object> /*piece*/) { co_return; }
     /// Whether letting go of a piece over the character places it, wherever its target is.
     virtual bool PlacesOnTheCharacter() const { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
