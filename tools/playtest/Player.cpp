@@ -65,12 +65,9 @@ int Player::Run() {
     if (ok && _options.level != 0) {
         ok = ChooseLevel(_options.level);
     }
-    for (const int number : _options.numbers) {
-        if (!ok) {
-            break;
-        }
-        ok = PlayNumber(number) && FollowHintsToTheEnd();
-        if (ok && &number != &_options.numbers.back()) {
+    for (std::size_t i = 0; ok && i < _options.numbers.size(); ++i) {
+        ok = PlayNumber(_options.numbers[i]) && FollowHintsToTheEnd();
+        if (ok && i + 1 < _options.numbers.size()) {
             ok = ReachMenu();
         }
     }
@@ -138,17 +135,20 @@ bool Player::PlayNumber(int number) {
     return Fail("the wagon " + tag + " never came into view");
 }
 
-/// A level option is whatever in the menu is named after its level and takes touches.
+/// A level option is whatever in the menu is named after its level.
 bool Player::ChooseLevel(int level) {
     const std::string name = "level" + std::to_string(level);
-    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
-        if (collider->object().name == name) {
-            _sim->Tap(collider->bounds().centre());
-            _sim->Run(0.5f);
-            return true;
-        }
+    Object* option = nullptr;
+    for (Object* root : Scenes::roots()) {
+        root->ForEachActive([&](Object& object) { option = !option && object.name == name ? &object : option; });
     }
-    return Fail("the menu has no option " + name);
+    const std::optional<Rect> area = option ? TouchArea(*option) : std::nullopt;
+    if (!area) {
+        return Fail("the menu has no option " + name);
+    }
+    _sim->Tap(area->centre());
+    _sim->Run(0.5f);
+    return true;
 }
 
 /// The game on top: of those that run, the one made last, as a lesson is over the game that hosts it.
