@@ -6,6 +6,8 @@
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/math/MathAnimation.h"
+#include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
 #include "parents/notifications/NotificationController.h"
@@ -68,6 +70,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<LanguageButtonController>("LanguageButtonController");
     table.Add<SpeakerController>("SpeakerController");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<MathAnimation>("MathAnimation");
+    table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
 }

@@ -7,9 +7,9 @@
 
 namespace tavo {
 
-/// What every lesson in which the child drags pieces onto a character shares: the pick-up, the piece following the
-/// finger, the snap to a target, the return home, the tap on the character and its sound events. A lesson states
-/// its own target (`SnapTarget`) and what a placement does (`OnObjectOnTarget`); the rest are values.
+/// What every lesson or game in which the child drags pieces onto their places shares: the pick-up, the piece
+/// following the finger, the snap to a target, the return home, the tap on the character and its sound events. A
+/// game states its own target (`SnapTarget`) and what a placement does (`OnObjectOnTarget`); the rest are values.
 class DragLesson : public BaseGameClass,
                    public PointerDownHandler,
                    public DragHandler,
@@ -66,6 +66,8 @@ protected:
     std::map<std::string, Vec2, std::less<>> itemsPosByName;
     /// The size at which a piece rests, and is picked up.
     float pieceScale = 1;
+    /// Seconds for each screen height that a piece travels on its way home.
+    float returnSpeed = 2;
 
 private:
     Routine TapSpine();
