@@ -1,15 +1,18 @@
 #include "games/path/math/MathAnimation.h"
 
+#include <array>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
+#include "games/core/level/LevelManager.h"
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/numbers/NumbersAnimationData.h"
 #include "games/core/voice/SpeakerController.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SoundsPlayerCustom.h"
-#include "shell/utils/ScreenUtils.h"
 
 namespace tavo {
 namespace {
@@ -21,8 +24,6 @@ constexpr const char* runClip = "sounds/common_sound_effect/tavo run";
 
 constexpr const char* plusName = "+";
 constexpr const char* equalsName = "=";
-constexpr const char* plusTag = "100";
-constexpr const char* equalsTag = "300";
 
 // Shares of the screen's height, or of its width where they say so.
 constexpr float signWidth = 0.27f;
@@ -47,7 +48,7 @@ constexpr float knockedDown = -0.3f;
 constexpr float figureJumpPower = 3;
 constexpr float signJumpPower = 2;
 constexpr float knockTurn = 300;  // degrees
-/// Screen heights a second, over half the screen's height.
+/// Half screen heights a second.
 constexpr float runSpeed = 2;
 
 bool IsSign(const Object& item) { return item.name == plusName || item.name == equalsName; }
@@ -90,7 +91,6 @@ void MathAnimation::SetupNumbers() {
                                     GetScreenSizeInWorldPoint(figureSpread, figuresAbove)};
     for (const Ref<Object>& figure : GameHelper::GetChildren(*numbersParent)) {
         numberOriginPosition[figure->name] = figure->position();
-        numberOriginScale[figure->name] = figure->scale();
         figure->Translate(above[numbersSpine.size()]);
         numbersSpine.push_back(figure);
     }
@@ -128,12 +128,9 @@ void MathAnimation::GenerateMathProblem() {
 /// whole round, figures and all, shrinks until its row fits.
 void MathAnimation::LayOutRow() {
     const float height = GetScreenSizeInWorldPoint(0, 1).y;
-    std::array<float, 5> widths{PictureWidth(random_num_1), signWidth * height, PictureWidth(random_num_2),
-                                signWidth * height, PictureWidth(currentNum)};
-    float total = 0;
-    for (const float width : widths) {
-        total += width;
-    }
+    const std::array<float, 5> widths{PictureWidth(random_num_1), signWidth * height, PictureWidth(random_num_2),
+                                      signWidth * height, PictureWidth(currentNum)};
+    const float total = std::accumulate(widths.begin(), widths.end(), 0.0f);
     const float fit = std::min(1.0f, widestRow * height / total);
     for (std::vector<Ref<Object>>* pieces : {&numbersSpine, &slots, &signs}) {
         for (const Ref<Object>& piece : *pieces) {
@@ -154,8 +151,8 @@ void MathAnimation::LayOutRow() {
 
     signByPosition[plusName] = sign->position();
     signByPosition[equalsName] = equal->position();
-    sign->tag = plusTag;
-    equal->tag = equalsTag;
+    sign->tag = std::to_string(LevelManager::gameSignPlus);
+    equal->tag = std::to_string(LevelManager::gameSignEqual);
     sign->Translate(GetScreenSizeInWorldPoint(-signSpread, signsBelow));
     equal->Translate(GetScreenSizeInWorldPoint(signSpread, signsBelow));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "engine/scene/Template.h"
 #include "games/core/lesson/DragLesson.h"
