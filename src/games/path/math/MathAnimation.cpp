@@ -37,7 +37,7 @@ constexpr Vec2 signApproach{0.05f, -0.2f};  // of the width, and of the height
 constexpr float runnerReach = 0.33f;
 constexpr float knockShift = 0.2f;
 /// Where the friends stand, as shares of the screen from its bottom-left corner.
-constexpr Vec2 greeterAt{0.92f, 0};
+constexpr Vec2 greeterAt{0.93f, 0};
 constexpr Vec2 runnerStart{-0.2f, 0.25f};
 constexpr Vec2 runnerFinish{1.3f, 0.5f};
 constexpr float leftOffScreen = -0.2f;
