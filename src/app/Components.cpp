@@ -10,6 +10,8 @@
 #include "games/path/find/FindNumbersGame.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/math/MathAnimation.h"
+#include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
 #include "parents/notifications/NotificationController.h"
@@ -84,6 +86,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<FindNumberAnimation>("FindNumberAnimation");
     table.Add<FindNumbersGame>("FindNumbersGame");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<MathAnimation>("MathAnimation");
+    table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
 }

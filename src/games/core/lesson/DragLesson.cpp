@@ -8,9 +8,6 @@
 namespace tavo {
 namespace {
 
-/// Seconds for each screen height that a piece travels on its way home.
-constexpr float returnSpeed = 2;
-
 bool IsCharacter(const Object& object) { return object.name == "spine"; }
 
 }  // namespace

@@ -69,6 +69,8 @@ protected:
     std::map<std::string, Vec2, std::less<>> itemsPosByName;
     /// The size at which a piece rests, and is picked up.
     float pieceScale = 1;
+    /// Seconds for each screen height that a piece travels on its way home.
+    float returnSpeed = 2;
 
 private:
     Routine TapSpine();
