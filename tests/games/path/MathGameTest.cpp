@@ -11,8 +11,8 @@
 namespace tavo {
 namespace {
 
-/// The sum entered straight from the menu at level 4. The final games are not in the bundle, so a game that gets
-/// to its end logs the missing scene, which the tests take.
+/// The sum entered straight from the menu at level 4. A number whose final game is not in the bundle yet logs the
+/// missing scene at its end, which the tests take.
 class MathGameTest : public AppTest {
 protected:
     void Start(int number) {
@@ -68,12 +68,45 @@ class EveryNumber : public MathGameTest, public testing::WithParamInterface<int>
 TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
     const int number = GetParam();
     Start(number);
-    ASSERT_TRUE(FollowHintsUntil([&] { return AskedForTheFinalGame(); }));
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(fmt::format("no scene \"FinalGame_{}\"", number))));
+    // What the sum showed in its last frame, for once the final game has taken its place.
+    struct Seen {
+        std::vector<std::array<int, 2>> sums;
+        bool firstStays = false;
+        std::vector<std::tuple<std::string, bool, float>> firstFigures;  // name, muted, x
+        std::array<float, 5> equationY{};
+    } seen;
+    sim.afterFrame = [&] {
+        MathGame* math = Scenes::Find<MathGame>();
+        if (!math || !math->mathAnimation) {
+            return;
+        }
+        seen.sums = math->generatedNumbers;
+        Object& first = math->object().Child("math-game-1");
+        seen.firstStays = first.activeInHierarchy();
+        seen.firstFigures.clear();
+        for (const Ref<BaseNumber>& figure : first.GetAllInTree<BaseNumber>()) {
+            seen.firstFigures.emplace_back(figure->object().name, figure->isMuted, figure->object().position().x);
+        }
+        MathAnimation& last = *math->mathAnimation;
+        if (std::ranges::any_of(last.slots, [](const Ref<Object>& slot) { return slot->childCount() == 0; })) {
+            return;
+        }
+        const std::array<Object*, 5> equation{&last.slots[0]->Child(0), last.sign.get(), &last.slots[1]->Child(0),
+                                              last.equal.get(), &last.slots[2]->Child(0)};
+        for (std::size_t i = 0; i < equation.size(); ++i) {
+            seen.equationY[i] = equation[i]->position().y;
+        }
+    };
+    ASSERT_TRUE(FollowHintsUntil(
+        [&] { return AskedForTheFinalGame() || Scenes::activeName() == LevelManager::GetFinalGame(number); }));
+    sim.afterFrame = nullptr;
+    if (Scenes::activeName() != LevelManager::GetFinalGame(number)) {
+        EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(fmt::format("no scene \"FinalGame_{}\"", number))));
+    }
     EXPECT_EQ(LevelManager::currentGame.level, LevelManager::finalLevel);
     EXPECT_THAT(Heard("English/levels/math"), Not(IsEmpty()));
 
-    const auto& sums = game().generatedNumbers;
+    const auto& sums = seen.sums;
     ASSERT_EQ(sums.size(), number < 6 ? 1U : 2U);
     for (const auto& [first, second] : sums) {
         EXPECT_EQ(first + second, number);
@@ -83,11 +116,10 @@ TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
     if (sums.size() == 2) {
         EXPECT_NE(sums[1][0], sums[0][0]) << "the second sum repeats no addend of the first";
         EXPECT_NE(sums[1][0], sums[0][1]);
-        Object& first = game().object().Child("math-game-1");
-        EXPECT_TRUE(first.activeInHierarchy()) << "the first sum stays, off the screen";
-        for (const Ref<BaseNumber>& figure : first.GetAllInTree<BaseNumber>()) {
-            EXPECT_TRUE(figure->isMuted) << figure->object().name << " makes no more sounds";
-            EXPECT_GT(std::abs(figure->object().position().x), Screen::worldSize().x / 2);
+        EXPECT_TRUE(seen.firstStays) << "the first sum stays, off the screen";
+        for (const auto& [name, muted, x] : seen.firstFigures) {
+            EXPECT_TRUE(muted) << name << " makes no more sounds";
+            EXPECT_GT(std::abs(x), Screen::worldSize().x / 2);
         }
     }
 
@@ -99,14 +131,11 @@ TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
     EXPECT_THAT(std::vector(said.end() - 5, said.end()),
                 ElementsAre(std::to_string(first), "+", std::to_string(second), "=", std::to_string(number)));
     EXPECT_THAT(Heard("tavo run"), Not(IsEmpty()));
-    const std::vector<Ref<Object>> slots = view().slots;
-    const std::array<Object*, 5> equation{&slots[0]->Child(0), view().sign.get(), &slots[1]->Child(0),
-                                          view().equal.get(), &slots[2]->Child(0)};
     for (const std::size_t up : {0, 1, 4}) {
-        EXPECT_GT(equation[up]->position().y, 0.5f) << equation[up]->name;
+        EXPECT_GT(seen.equationY[up], 0.5f) << up;
     }
     for (const std::size_t down : {2, 3}) {
-        EXPECT_LT(equation[down]->position().y, -0.5f) << equation[down]->name;
+        EXPECT_LT(seen.equationY[down], -0.5f) << down;
     }
 }
 
