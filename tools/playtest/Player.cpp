@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "games/core/base/BaseGameClass.h"
 #include "games/core/level/LevelManager.h"
 #include "platform/sdl/Pictures.h"
@@ -226,11 +227,23 @@ void Player::Perform(const BaseGameClass& game) {
     }
 }
 
-/// A toddler: fast taps anywhere, smears, drags, and now and then the app left and come back to.
+/// A toddler: fast taps anywhere, smears, drags, and now and then the app left and come back to. In a game it keeps to
+/// the game, and leaves the app's own buttons alone.
 void Player::Monkey(float seconds, bool wholeApp) {
     Simulation& sim = *_sim;
     const double until = Time::now() + seconds;
-    const auto anywhere = [&] { return ScreenPoint(_toddler.Range(0.0f, 1.0f), _toddler.Range(0.0f, 1.0f)); };
+    const auto onTheInterface = [](Vec2 point) {
+        Object* hit = Input::HitAt(Screen::ToPixels(point));
+        return hit && hit->GetInParents<Canvas>();
+    };
+    const auto anywhere = [&] {
+        for (int attempt = 0;; ++attempt) {
+            const Vec2 point = ScreenPoint(_toddler.Range(0.0f, 1.0f), _toddler.Range(0.0f, 1.0f));
+            if (wholeApp || attempt > 20 || !onTheInterface(point)) {
+                return point;
+            }
+        }
+    };
     while (Time::now() < until) {
         const int choice = _toddler.Range(0, 100);
         if (choice < 55) {
