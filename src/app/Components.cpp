@@ -8,6 +8,8 @@
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
+#include "games/path/tracing/CommonTracingParticle.h"
+#include "games/path/tracing/TracingNumberGame.h"
 #include "parents/notifications/NotificationController.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
@@ -70,6 +72,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
+    table.Add<TracingNumberGame>("TracingNumberGame");
+    table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
 void AddParents(ComponentTable& table) {
