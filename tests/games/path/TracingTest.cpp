@@ -30,9 +30,8 @@ protected:
     std::vector<Ref<Object>> Waypoints() { return GameHelper::GetChildren(outline().Child("mounts")); }
     std::vector<Ref<Object>> Pieces() { return GameHelper::GetChildren(outline().Child("part")); }
     long Painted() {
-        return std::ranges::count_if(Pieces(), [](const Ref<Object>& piece) {
-            return piece->Require<SpriteRenderer>().color.a > 0.99f;
-        });
+        return std::ranges::count_if(
+            Pieces(), [](const Ref<Object>& piece) { return piece->Require<SpriteRenderer>().color.a > 0.99f; });
     }
 
     /// Until the first piece waits for the finger.
@@ -93,14 +92,16 @@ TEST_P(EveryNumber, FollowingTheHandTracesTheWholeNumberAndTheNextLevelIsAskedFo
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracing, EveryNumber, testing::ValuesIn(std::vector<Case>{
-    {1, "FindNumbersGame", "draw_stars"},     {2, "FindNumbersGame", "draw_bubbles"}, {3, "MathGame", "draw_flowers"},
-    {4, "MathGame", "draw_balloons"},         {5, "MathGame", "draw_rain"},       {6, "MathGame", "draw_stars"},
-    {7, "MathGame", "draw_bubbles"},          {8, "MathGame", "draw_flowers"},    {9, "MathGame", "draw_balloons"},
-    {10, "MathGame", "draw_rain"},            {11, "MathGame", "draw_stars"},     {12, "MathGame", "draw_bubbles"},
-    {13, "MathGame", "draw_flowers"},         {14, "MathGame", "draw_balloons"},  {15, "MathGame", "draw_rain"},
-    {16, "MathGame", "draw_stars"},           {17, "MathGame", "draw_bubbles"},   {18, "MathGame", "draw_flowers"},
-    {19, "MathGame", "draw_balloons"},        {20, "MathGame", "draw_rain"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tracing, EveryNumber,
+    testing::ValuesIn(std::vector<Case>{
+        {1, "FindNumbersGame", "draw_stars"}, {2, "FindNumbersGame", "draw_bubbles"}, {3, "MathGame", "draw_flowers"},
+        {4, "MathGame", "draw_balloons"},     {5, "MathGame", "draw_rain"},           {6, "MathGame", "draw_stars"},
+        {7, "MathGame", "draw_bubbles"},      {8, "MathGame", "draw_flowers"},        {9, "MathGame", "draw_balloons"},
+        {10, "MathGame", "draw_rain"},        {11, "MathGame", "draw_stars"},         {12, "MathGame", "draw_bubbles"},
+        {13, "MathGame", "draw_flowers"},     {14, "MathGame", "draw_balloons"},      {15, "MathGame", "draw_rain"},
+        {16, "MathGame", "draw_stars"},       {17, "MathGame", "draw_bubbles"},       {18, "MathGame", "draw_flowers"},
+        {19, "MathGame", "draw_balloons"},    {20, "MathGame", "draw_rain"}}),
     [](const auto& info) { return std::to_string(info.param.number); });
 
 TEST_F(Tracing, EveryOutlineRunsAlongItsTrackWithOnePieceBetweenTwoWaypointsOfAStroke) {
@@ -347,8 +348,8 @@ TEST_P(TracingFrames, Sheet) {
     sim.Run(0.1f);
     capture();
     TakeFaults();
-    Pictures::SavePng(sheet, std::filesystem::path(folder) /
-                                 fmt::format("tracing-{}-{}.png", number, static_cast<int>(size.x)));
+    Pictures::SavePng(
+        sheet, std::filesystem::path(folder) / fmt::format("tracing-{}-{}.png", number, static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracing, TracingFrames,

@@ -97,7 +97,8 @@ Routine CommonTracingParticle::CreateParticles(Flight flight) {
 
 Object& CommonTracingParticle::CreateItem(const Flight& flight) {
     Object& item = Object::Create("item", &object());
-    item.SetPosition(ScreenUtils::GetScreenInWorldPoint(Random::Range(0.0f, 1.0f), Random::Range(flight.start.x, flight.start.y)));
+    item.SetPosition(
+        ScreenUtils::GetScreenInWorldPoint(Random::Range(0.0f, 1.0f), Random::Range(flight.start.x, flight.start.y)));
     item.SetScale(flight.scale);
     if (flight.turned) {
         item.SetRotation(static_cast<float>(Random::Range(0, mostStartTurn)));

@@ -110,8 +110,8 @@ void TracingNumberGame::SetupNumber() {
 
 /// The reward starts, and the number shows in the colour of the copy tapped last before it turns grey.
 Routine TracingNumberGame::PrepareNumberForGame() {
-    Object& effect = Template{std::string(pathToNumbers) + effects[static_cast<std::size_t>(currentNumber() % 5)]}
-                         .Instantiate();
+    Object& effect =
+        Template{std::string(pathToNumbers) + effects[static_cast<std::size_t>(currentNumber() % 5)]}.Instantiate();
     StartRoutine(effect.Require<CommonTracingParticle>().StartGame(numberSprite));
     numberSprite->color = LevelManager::LastTapColor;
     co_await Wait(1.5f);
