@@ -30,7 +30,8 @@ void SendSlowly(httplib::Response& response, std::string bytes, bool cutHalfway 
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            const std::size_t piece = std::min<std::size_t>(40, bytes.size() - offset);
+            // A few pieces whatever the bundle's size, which grows with every game.
+            const std::size_t piece = std::min(std::max<std::size_t>(40, bytes.size() / 8), bytes.size() - offset);
             sink.write(bytes.data() + offset, piece);
             return true;
         });
