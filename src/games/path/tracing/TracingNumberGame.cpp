@@ -169,7 +169,6 @@ void TracingNumberGame::LiftPen(Object& strokeStart) {
     touchedObject = {};
     auto& collider = drop->Require<BoxCollider>();
     collider.SetEnabled(false);
-    drop->KillTweens();
     drop->MoveTo(strokeStart.position(),
                  GetAnimationTimeBetweenObjects(drop->position(), strokeStart.position(), penLiftSpeed))
         .OnComplete(collider, [&collider] { collider.SetEnabled(true); });
