@@ -128,24 +128,14 @@ Routine TracingNumberGame::ShowDrop(bool withAnimation) {
 
 void TracingNumberGame::HideDrop(bool withAnimation) { Fade(*drop, 0, withAnimation ? 0.5f : 0); }
 
+/// Runs once after the introduction and then each time the drop reaches the waypoint that it was led to.
 Routine TracingNumberGame::SetupNextSlot() {
     StopHint();
     if (currentSlotId > 0) {
-        auto& painted = activePart->Require<SpriteRenderer>();
-        painted.order = paintedOrder;
-        painted.FadeTo(1, 0.3f);
-        HideArrows();
+        PaintActivePart();
     }
     if (currentSlotId + 1 >= slots.size()) {
-        StopHint();
-        GameHelper::InstallObject(*drop);
-        drop->MoveTo(targetSlot->position(), 0.2f);
-        co_await Wait(0.2f);
-        HideSlot(*targetSlot);
-        HideDrop(true);
-        SpeakerController::PlayCompliment();
-        co_await Wait(0.5f);
-        SceneTransition::_instance().LoadScene(LevelManager::GetMathLevelGame(currentNumber()));
+        co_await StartRoutine(FinishNumber());
         co_return;
     }
     if (targetSlot) {
@@ -162,6 +152,25 @@ Routine TracingNumberGame::SetupNextSlot() {
     activeArrows = GameHelper::GetChildren(*activePart);
     StartRoutine(ShowSlot(targetSlot));
     StartHint();
+}
+
+void TracingNumberGame::PaintActivePart() {
+    auto& painted = activePart->Require<SpriteRenderer>();
+    painted.order = paintedOrder;
+    painted.FadeTo(1, 0.3f);
+    HideArrows();
+}
+
+/// The drop settles on the last waypoint and both fade; praise, and then the game of level 4.
+Routine TracingNumberGame::FinishNumber() {
+    GameHelper::InstallObject(*drop);
+    drop->MoveTo(targetSlot->position(), 0.2f);
+    co_await Wait(0.2f);
+    HideSlot(*targetSlot);
+    HideDrop(true);
+    SpeakerController::PlayCompliment();
+    co_await Wait(0.5f);
+    SceneTransition::_instance().LoadScene(LevelManager::GetMathLevelGame(currentNumber()));
 }
 
 /// Between two strokes the drop leaves the finger and flies to the next stroke's start, untouchable until it lands.

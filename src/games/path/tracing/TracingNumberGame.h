@@ -33,6 +33,8 @@ private:
     Routine ShowDrop(bool withAnimation);
     void HideDrop(bool withAnimation);
     Routine SetupNextSlot();
+    void PaintActivePart();
+    Routine FinishNumber();
     void LiftPen(Object& strokeStart);
     Routine ShowSlot(Ref<Object> slot);
     static void HideSlot(Object& slot);
