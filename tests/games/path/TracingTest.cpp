@@ -177,18 +177,20 @@ TEST_F(Tracing, ADropLetGoOffThePathFliesBackAndOneDraggedStraightToTheWaypointS
     sim.Release();
 }
 
-TEST_F(Tracing, TheArrowsNearTheDropAndAllBehindItTakeTheNumbersColour) {
-    Start(7);
+TEST_F(Tracing, TheArrowsWithinReachOfTheDropTakeTheNumbersColourAndTurnWhiteWhenItIsLetGo) {
+    Start(9);
     WaitForTheFirstPiece();
     const auto arrows = GameHelper::GetChildren(*Pieces().front());
+    const auto colour = [&](std::size_t i) { return arrows[i]->Require<SpriteRenderer>().color; };
+    const Color nine = TracingData::numbersColors[8];
     sim.Press(drop().position());
     sim.SlideTo(arrows[0]->position(), 0.2f);
-    EXPECT_EQ(arrows[0]->Require<SpriteRenderer>().color, TracingData::numbersColors[6]);
-    EXPECT_EQ(arrows[1]->Require<SpriteRenderer>().color, TracingData::numbersColors[6]);
-    EXPECT_EQ(arrows[2]->Require<SpriteRenderer>().color, Color::White()) << "still out of reach";
-    sim.SlideTo(arrows[1]->position(), 0.2f);
-    EXPECT_EQ(arrows[2]->Require<SpriteRenderer>().color, TracingData::numbersColors[6]);
+    EXPECT_EQ(colour(0), nine);
+    EXPECT_EQ(colour(1), nine);
+    EXPECT_EQ(colour(2), Color::White()) << "still out of reach";
     sim.Release();
+    sim.Run(0.2f);
+    EXPECT_EQ(colour(0), Color::White()) << "white again once the drop is let go";
 }
 
 TEST_F(Tracing, AStrokeSkippedCountsForNothing) {
