@@ -14,6 +14,8 @@
 #include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
+#include "games/path/tracing/CommonTracingParticle.h"
+#include "games/path/tracing/TracingNumberGame.h"
 #include "parents/notifications/NotificationController.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
@@ -90,6 +92,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
     table.Add<TapOnNumbers>("TapOnNumbers");
+    table.Add<TracingNumberGame>("TracingNumberGame");
+    table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
 void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }

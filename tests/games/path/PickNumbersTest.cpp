@@ -1,8 +1,10 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
+#include "games/path/tracing/TracingNumberGame.h"
 #include "platform/files/Installation.h"
 #include "support/AppTest.h"
 
@@ -47,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(PickNumbers, TheNumberIsSaidItsLessonPlaysAndThenEachCopyIsTappedOnToTracing) {
+TEST_F(PickNumbers, TheNumberIsSaidItsLessonPlaysEachCopyIsTappedAndItIsTracedOnToTheSum) {
     Start(7);
     ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find("items") != nullptr; }, 10)) << "the lesson comes on top";
     EXPECT_EQ(LevelManager::currentGame.level, LevelManager::lessonLevel);
@@ -60,10 +62,16 @@ TEST_F(PickNumbers, TheNumberIsSaidItsLessonPlaysAndThenEachCopyIsTappedOnToTrac
     EXPECT_EQ(std::ranges::count_if(figures, [](const auto& figure) { return figure->object().name == "7"; }), 3);
     EXPECT_EQ(figures.size(), 7U);
 
-    // The tracing game is not there yet; the path goes that far.
-    ASSERT_TRUE(FollowHintsUntil([&] { return !sim.faults.empty(); }, 30));
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no scene \"TracingGame\"")));
-    EXPECT_EQ(Heard("compliments/").size(), 2U) << "one for the lesson, one for the copies";
+    ASSERT_TRUE(FollowHintsUntil([] { return Scenes::Find<TracingNumberGame>() != nullptr; }, 30));
+    sim.Run(0.5f);
+    EXPECT_EQ(Scenes::Find<TracingNumberGame>()->object().Child("number_7/main").Require<SpriteRenderer>().color,
+              LevelManager::LastTapColor)
+        << "the number to trace first shows in the colour of the copy tapped last";
+
+    // The sum is not there yet; the path goes that far.
+    ASSERT_TRUE(FollowHintsUntil([&] { return !sim.faults.empty(); }, 120));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no scene \"MathGame\"")));
+    EXPECT_EQ(Heard("compliments/").size(), 3U) << "one for the lesson, one for the copies, one for the tracing";
 }
 
 }  // namespace
