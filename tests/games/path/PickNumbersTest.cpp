@@ -68,9 +68,7 @@ TEST_F(PickNumbers, TheNumberIsSaidItsLessonPlaysEachCopyIsTappedAndItIsTracedOn
               LevelManager::LastTapColor)
         << "the number to trace first shows in the colour of the copy tapped last";
 
-    // The sum is not there yet; the path goes that far.
-    ASSERT_TRUE(FollowHintsUntil([&] { return !sim.faults.empty(); }, 120));
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no scene \"MathGame\"")));
+    ASSERT_TRUE(FollowHintsUntil([] { return Scenes::activeName() == "MathGame"; }, 120));
     EXPECT_EQ(Heard("compliments/").size(), 3U) << "one for the lesson, one for the copies, one for the tracing";
 }
 

@@ -62,9 +62,9 @@ struct Case {
     const char* effect;
 };
 
-class EveryNumber : public Tracing, public testing::WithParamInterface<Case> {};
+class EveryTracing : public Tracing, public testing::WithParamInterface<Case> {};
 
-TEST_P(EveryNumber, FollowingTheHandTracesTheWholeNumberAndTheNextLevelIsAskedFor) {
+TEST_P(EveryTracing, FollowingTheHandTracesTheWholeNumberAndTheNextLevelIsAskedFor) {
     const Case& c = GetParam();
     LevelManager::LastTapColor = Color::Bytes(30, 120, 220);
     Start(c.number);
@@ -78,22 +78,34 @@ TEST_P(EveryNumber, FollowingTheHandTracesTheWholeNumberAndTheNextLevelIsAskedFo
     EXPECT_EQ(outline().Child("main").Require<SpriteRenderer>().color, TracingNumberGame::inactiveNumberColor);
 
     const std::size_t pieces = Pieces().size();
+    // What the game showed in its last frame, for once the next level has taken its place.
+    long painted = 0;
+    bool dropDone = false;
+    sim.afterFrame = [&] {
+        if (game()) {
+            painted = Painted();
+            dropDone = GameHelper::IsObjectInstalled(drop());
+        }
+    };
+    const auto onwards = [&] { return !sim.faults.empty() || Scenes::activeName() == c.next; };
     std::size_t hints = 0;
-    while (sim.faults.empty() && hints < 3 * pieces) {
-        if (FollowHint()) {
+    while (!onwards() && hints < 3 * pieces) {
+        if (game() && FollowHint()) {
             ++hints;
         }
         sim.Run(1);
     }
+    EXPECT_TRUE(sim.RunUntil(onwards, 5));
+    sim.afterFrame = nullptr;
     EXPECT_LE(hints, pieces) << "each hint that is followed finishes a piece";
-    EXPECT_EQ(Painted(), static_cast<long>(pieces));
-    EXPECT_TRUE(GameHelper::IsObjectInstalled(drop()));
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(std::string("no scene \"") + c.next + "\"")));
+    EXPECT_EQ(painted, static_cast<long>(pieces));
+    EXPECT_TRUE(dropDone);
+    EXPECT_EQ(Scenes::activeName(), c.next);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tracing, EveryNumber,
+    Tracing, EveryTracing,
     testing::ValuesIn(std::vector<Case>{
         {1, "FindNumbersGame", "draw_stars"}, {2, "FindNumbersGame", "draw_bubbles"}, {3, "MathGame", "draw_flowers"},
         {4, "MathGame", "draw_balloons"},     {5, "MathGame", "draw_rain"},           {6, "MathGame", "draw_stars"},
@@ -242,8 +254,7 @@ TEST_F(Tracing, AfterTheLastWaypointTheDropTakesNoMoreTouches) {
     const Vec2 rest = drop().position();
     sim.Drag(rest, rest + Vec2{2, 2}, 0.2f);
     EXPECT_THAT(drop().position(), IsAt(rest.x, rest.y));
-    sim.Run(1);
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no scene \"FindNumbersGame\"")));
+    EXPECT_TRUE(sim.RunUntil([] { return Scenes::activeName() == "FindNumbersGame"; }, 5));
 }
 
 TEST_F(Tracing, RainTakesTheNumbersColourOverItOnceAndTheEffectThenRemovesItself) {
