@@ -122,12 +122,17 @@ bool Player::PlayNumber(int number) {
         if (!area) {
             return Fail("no wagon bears the number " + tag);
         }
+        // In the middle, a tap starts the number; anywhere else in view it brings the wagon to the middle.
         const Vec2 at = area->centre();
         const Vec2 half = ScreenUtils::ScreenSize() / 2;
-        if (std::abs(at.x) < half.x * 0.4f) {
+        if (std::abs(at.x) < half.x * 0.85f) {
+            const bool inTheMiddle = std::abs(at.x) < area->size().x / 2;
             _sim->Tap(at);
-            _sim->Run(0.5f);
-            return true;
+            _sim->Run(inTheMiddle ? 0.5f : 1.5f);
+            if (inTheMiddle) {
+                return true;
+            }
+            continue;
         }
         const float direction = at.x > 0 ? -1 : 1;
         _sim->Drag(ScreenPoint(0.5f - 0.15f * direction, 0.3f), ScreenPoint(0.5f + 0.15f * direction, 0.3f), 0.4f);
@@ -180,6 +185,9 @@ bool Player::FollowHintsToTheEnd() {
             !Scenes::FindAll<BaseGameClass>().empty()) {
             _sim->Run(3);
             return true;
+        }
+        if (!_sim->faults.empty()) {
+            return Fail("a fault was logged");
         }
         if (Time::now() - sceneStart > longestScene) {
             return Fail("no way on after " + std::to_string(static_cast<int>(longestScene)) + " s");
