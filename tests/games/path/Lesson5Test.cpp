@@ -1,0 +1,204 @@
+#include "engine/resources/Resources.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/core/level/LevelManager.h"
+#include "games/path/lessons/Number5Acquaintance.h"
+#include "platform/files/Installation.h"
+#include "platform/sdl/Pictures.h"
+#include "support/AppTest.h"
+
+namespace tavo {
+namespace {
+
+/// The lesson of 5 entered on its own, as the host game would load it, with nobody to hand back to.
+class Lesson5 : public AppTest {
+protected:
+    explicit Lesson5(Vec2 size = {1920, 1080}) : AppTest({.size = size}) {
+        Resources::Mount(Installation::LocalBundle());
+        LevelManager::currentGame = {5, LevelManager::lessonLevel};
+        sim.engine().Launch(LevelManager::GetAcquaintanceGame(5));
+        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
+        beads = GameHelper::GetChildren(lesson()->object().Child("beads"));
+    }
+
+    Number5Acquaintance* lesson() { return Scenes::Find<Number5Acquaintance>(); }
+    Object& giraffe() { return lesson()->object().Child("spine"); }
+    /// Bead k, wherever it has gone since.
+    Object& bead(int k) { return *beads.at(static_cast<std::size_t>(k - 1)); }
+    bool Ready() {
+        return sim.RunUntil([&] { return bead(5).Get<BoxCollider>() != nullptr; }, 10);
+    }
+
+    /// What the hand shows now, if anything.
+    std::optional<BaseGameClass::Hint> Hint() {
+        lesson()->lastHint.reset();
+        lesson()->GameHintLogic();
+        return lesson()->lastHint;
+    }
+
+    /// Does what the hand shows, and gives whether it showed anything.
+    bool FollowHint(float settle = 1) {
+        const auto hint = Hint();
+        if (!hint) {
+            return false;
+        }
+        sim.Drag(hint->points[0], hint->points[1]);
+        sim.Run(settle);
+        return true;
+    }
+
+    std::vector<std::string> Counted() const {
+        std::vector<std::string> counted;
+        for (const std::string& clip : Heard("English/numbers/")) {
+            counted.push_back(clip.substr(clip.rfind('/') + 1));
+        }
+        return counted;
+    }
+
+    std::vector<Ref<Object>> beads;
+};
+
+TEST_F(Lesson5, FollowingTheHintsGivesTheGiraffeFiveBeadsCountedOneToFive) {
+    ASSERT_TRUE(Ready());
+    sim.Run(0.5f);
+    EXPECT_THAT(Heard("levels/number5/task1"), Not(IsEmpty()));
+    int placed = 0;
+    while (FollowHint()) {
+        ++placed;
+        ASSERT_LE(placed, 5);
+        const std::string worn = "appear" + std::to_string(placed);
+        EXPECT_EQ(giraffe().Require<Skeleton>().CurrentAnimation(Skeleton::mainTrack + placed), worn);
+        EXPECT_EQ(bead(placed).Require<SpriteRenderer>().color.a, 0) << "the necklace shows it instead";
+    }
+    EXPECT_EQ(placed, 5);
+    sim.Run(8);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
+    EXPECT_LT(giraffe().position().x, GameHelper::GetScreenWorldPosition(0, 0).x) << "she ran off to the left";
+}
+
+TEST_F(Lesson5, ABeadLetGoAwayFromHerGoesBackToItsCushionAndTheHandComesBack) {
+    ASSERT_TRUE(Ready());
+    Object& first = bead(1);
+    const Vec2 home = first.position();
+    sim.Drag(home, {0, -4.5f});
+    sim.Run(2);
+    EXPECT_THAT(first.position(), IsAt(home.x, home.y));
+    EXPECT_FALSE(GameHelper::IsObjectInstalled(first));
+    EXPECT_EQ(first.Require<SpriteRenderer>().order, 100) << "it stays above the others";
+    lesson()->lastHint.reset();
+    sim.Run(7.5f);
+    EXPECT_FALSE(lesson()->lastHint) << "the hand waits ten seconds after the miss";
+    sim.Run(1);
+    ASSERT_TRUE(lesson()->lastHint);
+    EXPECT_THAT(lesson()->lastHint->points[0], IsAt(home.x, home.y));
+}
+
+TEST_F(Lesson5, ABeadIsWornWhereverOnHerItIsLetGoAndInWhicheverOrder) {
+    ASSERT_TRUE(Ready());
+    Object& fourth = bead(4);
+    sim.Drag(fourth.position(), giraffe().position() + Vec2{1.5f, 4.5f});
+    sim.Run(1);
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(fourth)) << "let go over her back";
+    EXPECT_EQ(giraffe().Require<Skeleton>().CurrentAnimation(Skeleton::mainTrack + 4), "appear4");
+    EXPECT_EQ(giraffe().Require<Skeleton>().CurrentAnimation(Skeleton::mainTrack + 1), "hide1");
+
+    Object& second = bead(2);
+    sim.Press(second.position());
+    sim.SlideTo(giraffe().position() + Vec2{0.5f, 0.5f}, 0.5f);
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(second)) << "taken at her feet before the finger is lifted";
+    sim.Release();
+    sim.Run(1);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2"));
+    const auto hint = Hint();
+    ASSERT_TRUE(hint);
+    EXPECT_THAT(hint->points[0], IsAt(bead(1).position().x, bead(1).position().y));
+    const Vec2 landing = giraffe().Child("bead1").position();
+    EXPECT_THAT(hint->points[1], IsAt(landing.x, landing.y));
+}
+
+// The placement of the fourth bead is still on its way when the fifth comes; it must not call the hand back.
+TEST_F(Lesson5, NoHandComesAfterTheLastBead) {
+    ASSERT_TRUE(Ready());
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(FollowHint());
+    }
+    sim.Drag(bead(4).position(), giraffe().position(), 0.1f);
+    sim.Drag(bead(5).position(), giraffe().position(), 0.1f);
+    ASSERT_TRUE(GameHelper::IsObjectInstalled(bead(5)));
+    lesson()->lastHint.reset();
+    sim.Run(25);
+    EXPECT_FALSE(lesson()->lastHint);
+    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5"));
+}
+
+TEST_F(Lesson5, ATapMakesHerPlayAndSheTakesNoOtherUntilItEnds) {
+    ASSERT_TRUE(Ready());
+    Skeleton& spine = giraffe().Require<Skeleton>();
+    const Vec2 neck = giraffe().Child("bead3").position();
+    sim.Tap(neck);
+    const std::string tap = spine.CurrentAnimation();
+    EXPECT_THAT(tap, testing::AnyOf("tap", "tap2", "tap3"));
+    EXPECT_FALSE(giraffe().Require<BoxCollider>().enabled());
+    sim.Run(spine.Duration(tap) + 0.1f);
+    EXPECT_TRUE(giraffe().Require<BoxCollider>().enabled());
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson5-<width>.png".
+class Lesson5Frames : public Lesson5, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson5Frames() : Lesson5(GetParam()) {}
+};
+
+TEST_P(Lesson5Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 4;
+    constexpr int rows = 4;
+    const Vec2 size = GetParam();
+    const int width = static_cast<int>(size.x) / 3;
+    const int height = static_cast<int>(size.y) / 3;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+        ++shot;
+    };
+    for (int k = 0; k < 4; ++k) {
+        sim.Run(0.6f);
+        capture();
+    }
+    (void)Ready();
+    capture();
+    for (int k = 1; k <= 5; ++k) {
+        const auto hint = Hint();
+        if (!hint) {
+            break;
+        }
+        sim.Press(hint->points[0]);
+        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
+        if (k % 2 == 1) {
+            capture();
+        }
+        sim.SlideTo(hint->points[1], 0.25f);
+        sim.Release();
+        sim.Run(0.2f);
+        capture();
+        sim.Run(0.8f);
+    }
+    for (int k = 0; k < 3; ++k) {
+        sim.Run(1.2f);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson5-{}.png", static_cast<int>(size.x)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson5, Lesson5Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+
+}  // namespace
+}  // namespace tavo
