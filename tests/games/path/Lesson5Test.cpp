@@ -97,9 +97,9 @@ TEST_F(Lesson5, ABeadLetGoAwayFromHerGoesBackToItsCushionAndTheHandComesBack) {
 TEST_F(Lesson5, ABeadIsWornWhereverOnHerItIsLetGoAndInWhicheverOrder) {
     ASSERT_TRUE(Ready());
     Object& fourth = bead(4);
-    sim.Drag(fourth.position(), giraffe().position() + Vec2{1.5f, 4.5f});
+    sim.Drag(fourth.position(), giraffe().position() + Vec2{0.5f, 2.5f});
     sim.Run(1);
-    EXPECT_TRUE(GameHelper::IsObjectInstalled(fourth)) << "let go over her back";
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(fourth)) << "let go over her body, far from her feet";
     EXPECT_EQ(giraffe().Require<Skeleton>().CurrentAnimation(Skeleton::mainTrack + 4), "appear4");
     EXPECT_EQ(giraffe().Require<Skeleton>().CurrentAnimation(Skeleton::mainTrack + 1), "hide1");
 
@@ -130,6 +130,7 @@ TEST_F(Lesson5, NoHandComesAfterTheLastBead) {
     sim.Run(25);
     EXPECT_FALSE(lesson()->lastHint);
     EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
+    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5"));
 }
 

@@ -104,17 +104,16 @@ Routine Number5Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     const bool last = CountRound();
     const int round = currentRound;
     const int k = static_cast<int>(std::ranges::find(beads, piece) - beads.begin()) + 1;
+    Object& holder = *piece->parent();
     GameHelper::SetSortingOrder(piece, round + placedOrder);
-    if (Object* holder = piece->parent()) {
-        holder->tag = std::string(Object::untagged);
-    }
+    holder.tag = std::string(Object::untagged);
     GameHelper::InstallObject(*piece);
     spine->SetAnimation(BeadTrack(k), "appear" + std::to_string(k), false);
     GameHelper::PlayThenIdle(*spine, "right");
     // It shrinks on the way to the size of the bead that she wears.
     const Object& landing = Landing(*piece);
     piece->MoveTo(landing.position(), flightTime).With(Ease::InSine);
-    piece->ScaleTo(landing.worldScale().x / piece->parent()->worldScale().x, flightTime).With(Ease::InSine);
+    piece->ScaleTo(landing.worldScale().x / holder.worldScale().x, flightTime).With(Ease::InSine);
     co_await Wait(flightTime / 2);
 
     PlaySound("wear");
@@ -160,9 +159,6 @@ void Number5Acquaintance::OnPointerClick(const PointerEvent& event) {
 Object& Number5Acquaintance::Landing(const Object& bead) const { return spine->object().Child(bead.name); }
 
 void Number5Acquaintance::GameHintLogic() {
-    if (gameEnded) {
-        return;
-    }
     if (Object* bead = FirstFree(beads)) {
         HintDrag(bead->position(), Landing(*bead).position());
     }
