@@ -134,6 +134,10 @@ TEST_F(Lesson4, ATapOnTheRabbitGigglesOverWhatItDoesAndASecondTapMeanwhileDoesNo
     sim.Tap(Rabbit().position() + Vec2{0, 2});
     sim.Run(0.2f);
     EXPECT_EQ(Heard("emotions/").size(), giggles);
+    sim.Run(1);
+    EXPECT_EQ(rabbit.CurrentAnimation(2), "") << "the tap no longer holds the bones that it keys";
+    sim.Tap(Rabbit().position() + Vec2{0, 2});
+    EXPECT_EQ(rabbit.CurrentAnimation(2), "tap");
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following

@@ -29,6 +29,8 @@ constexpr float pauseBeforeExit = 1;
 /// The "tap" plays over whatever the rabbit is doing on its main track.
 constexpr int tapTrack = 2;
 constexpr float tapRest = 0.1f;
+/// The rabbit's bone that rests on its feet and carries all the rest of it.
+constexpr const char* bodyBone = "body";
 
 }  // namespace
 
@@ -39,6 +41,9 @@ void Number4Acquaintance::StartGame() {
 
     items = GetChildrenOfTransform(object().Child("items"));
     slots = GetChildrenOfTransform(spine->object());
+    for (const Ref<Object>& slot : slots) {
+        slotRests.push_back(slot->localPosition());
+    }
     particleObjects = GetChildrenOfTransform(object().Child("particles"));
     for (const Ref<Object>& item : items) {
         item->Add<BoxCollider>().Enlarge(colliderGrowth);
@@ -90,6 +95,19 @@ Routine Number4Acquaintance::ShowItems() {
         items[i]->ScaleTo(scaleOfContent, growTime);
         co_await Wait(carrotStagger);
         spray.Stop();
+    }
+}
+
+/// The carrots in its arms go up and down with its body as it hops and cheers.
+void Number4Acquaintance::OnFrame() {
+    if (!spine) {
+        return;
+    }
+    const Vec2 body = spine->object().ToLocal(spine->BonePosition(bodyBone)).value_or(Vec2{});
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i]) {
+            slots[i]->SetLocalPosition(slotRests[i] + body);
+        }
     }
 }
 
@@ -150,12 +168,17 @@ void Number4Acquaintance::OnPointerUp(const PointerEvent& event) {
     }
 }
 
-/// Straight home without an overshoot, and down into the earth once it stands upright again.
+/// The shared return overshoots, which would lift a carrot out of its patch; this one goes straight home, and
+/// down into the earth once it stands upright again.
 void Number4Acquaintance::ReturnIntoGround(Object& item) {
+    const auto home = itemsPosByName.find(item.name);
+    if (home == itemsPosByName.end()) {
+        return;
+    }
     item.KillTweens();
-    const Vec2 home = itemsPosByName[item.name];
-    const float time = GetAnimationTimeBetweenObjects(item.position(), home, returnSpeed);
-    item.MoveTo(home, time).With(Ease::OutSine);
+    const float time = GetAnimationTimeBetweenObjects(item.position(), home->second, returnSpeed);
+    item.MoveTo(home->second, time).With(Ease::OutSine);
+    item.ScaleTo(pieceScale, time);
     item.RotateTo(0, time).With(Ease::OutSine).OnComplete(item, [&item] {
         GameHelper::SetSortingOrder(&item, inGroundOrder);
         PlayStonesParticle(item);
@@ -196,6 +219,8 @@ Routine Number4Acquaintance::TapSpine() {
     collider->SetEnabled(false);
     spine->SetAnimation(tapTrack, "tap", false);
     co_await Wait(spine->Duration("tap") + tapRest);
+    // A finished track holds its last pose, which would keep the main track's motions off the bones it keys.
+    spine->ClearTrack(tapTrack);
     spine->AddAnimation(Skeleton::mainTrack, "idle", true);
     if (collider) {
         collider->SetEnabled(true);

@@ -15,6 +15,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
+    void OnFrame() override;
     Object* SnapTarget(const Object& piece) override;
     Routine OnObjectOnTarget(Ref<Object> piece) override;
     void OnPickUp(Object& piece) override;
@@ -36,6 +37,8 @@ private:
     std::vector<Ref<Object>> slots;
     std::vector<Ref<Object>> particleObjects;
     std::vector<Ref<Object>> grounds;
+    /// Where each place rests on the rabbit, in its own space, before its body's motion moves it.
+    std::vector<Vec2> slotRests;
 };
 
 }  // namespace tavo
