@@ -130,6 +130,7 @@ Object* Number4Acquaintance::SnapTarget(const Object& piece) {
 }
 
 Routine Number4Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
+    // The snap chose it in this same frame, from where the carrot still is.
     Object* slot = SnapTarget(*piece);
     if (gameEnded || !slot) {
         StopHint();
@@ -140,8 +141,9 @@ Routine Number4Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     GameHelper::SetSortingOrder(piece, heldByRabbitOrder);
     GameHelper::InstallObject(*slot);
     GameHelper::InstallObject(*piece);
+    // Into its place as the rabbit's body carries the place along.
     piece->SetParent(*slot);
-    piece->MoveTo(slot->position(), placeTime);
+    piece->MoveLocalTo({}, placeTime);
     piece->ScaleTo(slot->scale(), placeTime);
     piece->RotateTo(slot->rotation(), placeTime);
     co_await Wait(placeTime);
