@@ -10,6 +10,7 @@
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number5Acquaintance.h"
+#include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -89,6 +90,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<FindNumberAnimation>("FindNumberAnimation");
     table.Add<FindNumbersGame>("FindNumbersGame");
     table.Add<Number5Acquaintance>("Number5Acquaintance");
+    table.Add<Number4Acquaintance>("Number4Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
