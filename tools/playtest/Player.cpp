@@ -157,6 +157,18 @@ bool Player::ChooseLevel(int level) {
     return true;
 }
 
+namespace {
+
+/// Whether the game lets the child play now: a child who follows the hand waits for the game's introduction, as
+/// the hand does.
+bool TouchIsOn() {
+    Camera* camera = Camera::Main();
+    const Raycaster* raycaster = camera ? camera->object().Get<Raycaster>() : nullptr;
+    return !raycaster || raycaster->enabled();
+}
+
+}  // namespace
+
 /// The game on top: of those that run, the one made last, as a lesson is over the game that hosts it.
 BaseGameClass* Player::RunningGame() {
     BaseGameClass* running = nullptr;
@@ -192,7 +204,7 @@ bool Player::FollowHintsToTheEnd() {
         if (Time::now() - sceneStart > longestScene) {
             return Fail("no way on after " + std::to_string(static_cast<int>(longestScene)) + " s");
         }
-        if (!game) {
+        if (!game || !TouchIsOn()) {
             _sim->Run(0.25f);
             continue;
         }

@@ -70,5 +70,22 @@ TEST_F(Lesson7, AnAppleLetGoFarFromHerGoesHomeAndOneDraggedCloseIsWornAtOnce) {
     sim.Release();
 }
 
+TEST_F(Lesson7, TheLastTwoApplesGivenQuicklyLeaveNoHintToComeAfterTheEnd) {
+    sim.Run(5);
+    for (int placed = 0; placed < 5; ++placed) {
+        ASSERT_TRUE(FollowHint());
+    }
+    // The sixth is still being counted when the seventh comes.
+    for (int quick = 0; quick < 2; ++quick) {
+        lesson()->lastHint.reset();
+        lesson()->GameHintLogic();
+        ASSERT_TRUE(lesson()->lastHint);
+        sim.Drag(lesson()->lastHint->points[0], lesson()->lastHint->points[1], 0.2f);
+    }
+    sim.Run(25);
+    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint loop runs on";
+    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
+}
+
 }  // namespace
 }  // namespace tavo

@@ -124,6 +124,12 @@ Object* DragLesson::NearestFree(const std::vector<Ref<Object>>& objects, Vec2 po
 
 float DragLesson::ScreenShare(float share) { return ScreenUtils::ScreenSize().y * share; }
 
+void DragLesson::ResumeHints() {
+    if (!gameEnded) {
+        StartHint();
+    }
+}
+
 bool DragLesson::CountRound() {
     StopHint();
     if (++currentRound == numberOfRounds) {

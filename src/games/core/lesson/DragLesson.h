@@ -59,6 +59,8 @@ protected:
 
     /// Counts the round; true when it was the last. Touch goes off at once after the last.
     bool CountRound();
+    /// Calls the hand back after a placement, unless a later placement has ended the game meanwhile.
+    void ResumeHints();
 
     Ref<Skeleton> spine;
     bool gameEnded = false;

@@ -151,7 +151,7 @@ Routine Number4Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     SpeakerController::PlayNumber(round, false, false);
     co_await StartRoutine(FunSpine());
     if (!last) {
-        StartHint();
+        ResumeHints();
         co_return;
     }
     PlaySound("clear_screen");

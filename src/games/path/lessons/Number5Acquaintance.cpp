@@ -130,10 +130,7 @@ Routine Number5Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
         LoadNextGame();
         co_return;
     }
-    // A placement that was still on its way when the last one came must not call the hand back.
-    if (!gameEnded) {
-        StartHint();
-    }
+    ResumeHints();
     ShowItems(beadShowId++);
 }
 

@@ -116,7 +116,7 @@ Routine Number7Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     co_await Wait(1);
 
     if (!last) {
-        StartHint();
+        ResumeHints();
         co_return;
     }
     SpeakerController::PlayCompliment();
