@@ -1,3 +1,5 @@
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "games/core/helpers/GameHelper.h"
@@ -34,10 +36,14 @@ protected:
         return lesson()->lastHint;
     }
 
+    bool TakesTouches() {
+        const Raycaster* raycaster = Camera::Main()->object().Get<Raycaster>();
+        return raycaster && raycaster->enabled();
+    }
+
     /// Until the ball has rolled in after the elephant and waits for the child.
     void WaitForTheBall() {
-        ASSERT_TRUE(sim.RunUntil([&] { return Tweens::IsTweening(ball()); }, 5));
-        ASSERT_TRUE(sim.RunUntil([&] { return !Tweens::IsTweening(ball()); }, 5));
+        ASSERT_TRUE(sim.RunUntil([&] { return TakesTouches(); }, 5));
         sim.Run(0.1f);
     }
 
@@ -150,7 +156,7 @@ TEST_P(Lesson1Frames, Sheet) {
     sim.SlideTo(hint->points[1], 0.3f);
     sim.Release();
     while (shot < columns * rows) {
-        sim.Run(0.45f);
+        sim.Run(0.6f);
         capture();
     }
     Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson1-{}.png", width * 3));
