@@ -69,7 +69,7 @@ TEST_F(Lesson1, FollowingTheHintGivesTheElephantTheBallAndTheVoiceSaysOne) {
 }
 
 TEST_F(Lesson1, NothingTakesATouchUntilTheBallHasArrived) {
-    sim.Run(0.5f);
+    ASSERT_TRUE(sim.RunUntil([&] { return Tweens::IsTweening(ball()); }, 5)) << "the elephant has arrived";
     sim.Tap(elephant().position() + Vec2{0, 2});
     sim.Drag(ball().position(), lesson()->object().Child("spine/ball").position());
     sim.Run(0.2f);
