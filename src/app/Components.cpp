@@ -11,6 +11,7 @@
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
+#include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -91,6 +92,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<FindNumbersGame>("FindNumbersGame");
     table.Add<Number5Acquaintance>("Number5Acquaintance");
     table.Add<Number4Acquaintance>("Number4Acquaintance");
+    table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
