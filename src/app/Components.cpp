@@ -9,6 +9,7 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -87,6 +88,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<SpeakerController>("SpeakerController");
     table.Add<FindNumberAnimation>("FindNumberAnimation");
     table.Add<FindNumbersGame>("FindNumbersGame");
+    table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
