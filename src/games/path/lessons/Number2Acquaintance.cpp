@@ -51,23 +51,25 @@ void Number2Acquaintance::StartGame() {
 Routine Number2Acquaintance::Introduction() {
     SetTouchEnaled(false);
     co_await Wait(0.5f);
-    ShowSpine();
-    co_await Wait(spine->Duration("appear") - 1.5f);
+    const float entrance = ShowSpine();
+    co_await Wait(entrance - 1.5f);
     ShowItems();
-    co_await Wait(0.75f);
+    // The cat says hello as it settles, before the voice speaks.
+    co_await Wait(1.5f);
     StartHint();
     SpeakerController::PlayTask(currentNumber(), currentLevelId());
     SetTouchEnaled(true);
 }
 
-/// The rig's own leap is a fixed width; the cat's object carries it on from off the screen, however wide.
-void Number2Acquaintance::ShowSpine() {
+/// The rig's own leap is a fixed width; the cat's object carries it on from off the screen, however wide. Gives the
+/// length of the entrance.
+float Number2Acquaintance::ShowSpine() {
     Object& character = spine->object();
     const Vec2 rest = character.position();
     character.SetPosition(rest - GetScreenSizeInWorldPoint(entranceShift, 0));
     character.MoveTo(rest, leapTime).With(Ease::OutSine);
     spine->color.a = 1;
-    GameHelper::PlayThenIdle(*spine, "appear");
+    return GameHelper::PlayThenIdle(*spine, "appear");
 }
 
 void Number2Acquaintance::ShowItems() {
@@ -126,10 +128,9 @@ Routine Number2Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
         }
         co_return;
     }
-    const float cheer = GameHelper::PlayThenIdle(*spine, "second_ribbon");
-    co_await Wait(cheer / 2);
+    // The praise comes after the cat's own purr and meow, as it springs away.
+    co_await Wait(GameHelper::PlayThenIdle(*spine, "second_ribbon"));
     SpeakerController::PlayCompliment();
-    co_await Wait(cheer / 2);
     co_await StartRoutine(HideSpine());
     LoadNextGame();
 }

@@ -19,7 +19,7 @@ protected:
 
 private:
     Routine Introduction();
-    void ShowSpine();
+    float ShowSpine();
     void ShowItems();
     Routine HideSpine();
     void Wear(Object& bow, Object& slot);
