@@ -12,6 +12,7 @@
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
+#include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -93,6 +94,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number5Acquaintance>("Number5Acquaintance");
     table.Add<Number4Acquaintance>("Number4Acquaintance");
     table.Add<Number1Acquaintance>("Number1Acquaintance");
+    table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
