@@ -122,10 +122,7 @@ Routine Number2Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
 
     Wear(*piece, *slot);
     if (!last) {
-        // The other bow may have been worn meanwhile, and then the lesson has no more hints to give.
-        if (!gameEnded) {
-            StartHint();
-        }
+        ResumeHints();
         co_return;
     }
     // The praise comes after the cat's own purr and meow, as it springs away.
