@@ -5,7 +5,7 @@
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
-#include "support/AppTest.h"
+#include "support/LessonTest.h"
 
 namespace tavo {
 namespace {
@@ -14,46 +14,16 @@ namespace {
 constexpr float untilTheBowsWait = 3;
 
 /// The lesson of 2 entered on its own, as the host game would load it, with nobody to hand back to.
-class Lesson2 : public AppTest {
+class Lesson2 : public LessonTest<Number2Acquaintance> {
 protected:
-    explicit Lesson2(Vec2 size = {1920, 1080}) : AppTest({.size = size}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {2, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(2));
-        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
-    }
+    explicit Lesson2(Vec2 size = {1920, 1080}) : LessonTest(2, size) {}
 
-    Number2Acquaintance* lesson() { return Scenes::Find<Number2Acquaintance>(); }
+    /// Each followed drag is given this long to settle.
+    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
+
     Skeleton& cat() { return lesson()->object().Child("spine").Require<Skeleton>(); }
     Object& ear(std::string_view side) { return cat().object().Child(side); }
     Object& bow(int k) { return *Scenes::Find("bow" + std::to_string(k)); }
-
-    /// The hand's drag now, if it shows one.
-    std::optional<BaseGameClass::Hint> AskForHint() {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        return lesson()->lastHint;
-    }
-
-    /// Does what the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        const auto hint = AskForHint();
-        if (!hint) {
-            return false;
-        }
-        sim.Drag(hint->points[0], hint->points[1]);
-        sim.Run(1);
-        return true;
-    }
-
-    /// The voice's counting, as the numbers it said.
-    std::vector<std::string> Counted() const {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 };
 
 TEST_F(Lesson2, FollowingTheHintsPutsABowOnEachEarCountedOneTwoAndTheCatSpringsAway) {

@@ -6,53 +6,25 @@
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
-#include "support/AppTest.h"
+#include "support/LessonTest.h"
 
 namespace tavo {
 namespace {
 
 /// The lesson of 4 entered on its own, as the host game would load it, with nobody to hand back to.
-class Lesson4 : public AppTest {
+class Lesson4 : public LessonTest<Number4Acquaintance> {
 protected:
-    explicit Lesson4(Vec2 size = {1920, 1080}) : AppTest({.size = size}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {4, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(4));
-        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
+    explicit Lesson4(Vec2 size = {1920, 1080}) : LessonTest(4, size) {
         carrots = GameHelper::GetChildren(lesson()->object().Child("items"));
     }
 
-    Number4Acquaintance* lesson() { return Scenes::Find<Number4Acquaintance>(); }
+    /// Each followed drag is given this long to settle.
+    bool FollowHint(float settle = 2) { return LessonTest::FollowHint(settle); }
+
     Object& Rabbit() { return lesson()->object().Child("spine"); }
     /// Counted from 1, as the rabbit's places are. A carrot given to the rabbit moves to its place.
     Object& Carrot(int k) { return *carrots.at(k - 1); }
     Object& Place(int k) { return Rabbit().Child(std::to_string(k)); }
-
-    /// What the hand would show now, if anything.
-    std::optional<BaseGameClass::Hint> AskForHint() {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        return lesson()->lastHint;
-    }
-
-    /// Does what the hand shows, and gives whether it showed anything.
-    bool FollowHint(float settle = 2) {
-        const auto hint = AskForHint();
-        if (!hint) {
-            return false;
-        }
-        sim.Drag(hint->points[0], hint->points[1]);
-        sim.Run(settle);
-        return true;
-    }
-
-    std::vector<std::string> Counted() const {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 
     std::vector<Ref<Object>> carrots;
 };

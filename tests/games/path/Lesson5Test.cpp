@@ -4,54 +4,26 @@
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
-#include "support/AppTest.h"
+#include "support/LessonTest.h"
 
 namespace tavo {
 namespace {
 
 /// The lesson of 5 entered on its own, as the host game would load it, with nobody to hand back to.
-class Lesson5 : public AppTest {
+class Lesson5 : public LessonTest<Number5Acquaintance> {
 protected:
-    explicit Lesson5(Vec2 size = {1920, 1080}) : AppTest({.size = size}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {5, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(5));
-        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
+    explicit Lesson5(Vec2 size = {1920, 1080}) : LessonTest(5, size) {
         beads = GameHelper::GetChildren(lesson()->object().Child("beads"));
     }
 
-    Number5Acquaintance* lesson() { return Scenes::Find<Number5Acquaintance>(); }
+    /// Each followed drag is given this long to settle.
+    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
+
     Object& giraffe() { return lesson()->object().Child("spine"); }
     /// Bead k, wherever it has gone since.
     Object& bead(int k) { return *beads.at(static_cast<std::size_t>(k - 1)); }
     bool Ready() {
         return sim.RunUntil([&] { return bead(5).Get<BoxCollider>() != nullptr; }, 10);
-    }
-
-    /// What the hand shows now, if anything.
-    std::optional<BaseGameClass::Hint> Hint() {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        return lesson()->lastHint;
-    }
-
-    /// Does what the hand shows, and gives whether it showed anything.
-    bool FollowHint(float settle = 1) {
-        const auto hint = Hint();
-        if (!hint) {
-            return false;
-        }
-        sim.Drag(hint->points[0], hint->points[1]);
-        sim.Run(settle);
-        return true;
-    }
-
-    std::vector<std::string> Counted() const {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     std::vector<Ref<Object>> beads;
@@ -110,7 +82,7 @@ TEST_F(Lesson5, ABeadIsWornWhereverOnHerItIsLetGoAndInWhicheverOrder) {
     sim.Release();
     sim.Run(1);
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
-    const auto hint = Hint();
+    const auto hint = AskForHint();
     ASSERT_TRUE(hint);
     EXPECT_THAT(hint->points[0], IsAt(bead(1).position().x, bead(1).position().y));
     const Vec2 landing = giraffe().Child("bead1").position();
@@ -176,7 +148,7 @@ TEST_P(Lesson5Frames, Sheet) {
     (void)Ready();
     capture();
     for (int k = 1; k <= 5; ++k) {
-        const auto hint = Hint();
+        const auto hint = AskForHint();
         if (!hint) {
             break;
         }
