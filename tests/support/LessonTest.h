@@ -29,13 +29,18 @@ protected:
         return lesson()->lastHint;
     }
 
-    /// Does the drag that the hand shows, lets the lesson settle, and gives whether the hand showed anything.
+    /// Does the tap or the drag that the hand shows, lets the lesson settle, and gives whether the hand showed
+    /// anything.
     bool FollowHint(float settle) {
         const auto hint = AskForHint();
         if (!hint) {
             return false;
         }
-        sim.Drag(hint->points[0], hint->points[1]);
+        if (hint->kind == BaseGameClass::Hint::Kind::Tap) {
+            sim.Tap(hint->points.front());
+        } else {
+            sim.Drag(hint->points.front(), hint->points.back());
+        }
         sim.Run(settle);
         return true;
     }

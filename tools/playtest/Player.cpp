@@ -69,7 +69,11 @@ int Player::Run() {
     for (std::size_t i = 0; ok && i < _options.numbers.size(); ++i) {
         ok = PlayNumber(_options.numbers[i]) && FollowHintsToTheEnd();
         if (ok && i + 1 < _options.numbers.size()) {
-            ok = ReachMenu();
+            // A single level ends inside the number's path; the back key leaves it for the menu.
+            if (_options.oneLevel) {
+                _sim->PressBackKey();
+            }
+            ok = ReachMenu() && (!_options.oneLevel || ChooseLevel(_options.level));
         }
     }
     SaveSheet();
@@ -196,6 +200,10 @@ bool Player::FollowHintsToTheEnd() {
         if (LevelManager::currentGame.level == LevelManager::finalLevel && !RunningGame() &&
             !Scenes::FindAll<BaseGameClass>().empty()) {
             _sim->Run(3);
+            return true;
+        }
+        if (_options.oneLevel && LevelManager::currentGame.level != _options.level) {
+            _sim->Run(1);
             return true;
         }
         if (!_sim->faults.empty()) {

@@ -14,7 +14,8 @@ class BaseGameClass;
 
 struct PlaytestOptions {
     std::vector<int> numbers;
-    int level = 0;  ///< a level option to choose in the menu first; 0 leaves it
+    int level = 0;          ///< a level option to choose in the menu first; 0 leaves it
+    bool oneLevel = false;  ///< stop when the chosen level is over, rather than at the end of the final game
     Vec2 size{1920, 1080};
     std::uint64_t seed = 1;
     std::string locale = "en-US";

@@ -2,7 +2,6 @@
 
 #include "engine/input/Collider.h"
 #include "games/core/helpers/GameHelper.h"
-#include "shell/sound/SoundsPlayerCustom.h"
 #include "shell/utils/ScreenUtils.h"
 
 namespace tavo {
@@ -11,8 +10,6 @@ namespace {
 bool IsCharacter(const Object& object) { return object.name == "spine"; }
 
 }  // namespace
-
-void DragLesson::Describe(Fields& fields) { fields("sounds", sounds); }
 
 void DragLesson::OnPointerDown(const PointerEvent& event) {
     if (!event.hit || IsCharacter(*event.hit) || GameHelper::IsObjectInstalled(*event.hit) || !IsPiece(*event.hit)) {
@@ -66,22 +63,6 @@ void DragLesson::Place(Object& piece) {
 }
 
 Routine DragLesson::TapSpine() { co_await StartRoutine(GameHelper::Tap(spine)); }
-
-void DragLesson::ListenToCharacter() {
-    spine->onEvent.Subscribe(*this, [this](const AnimationEvent& event) {
-        if (event.name == "sound") {
-            PlaySound(event.text);
-        }
-    });
-}
-
-void DragLesson::PlaySound(std::string_view name) const { PlayEffect(PlayFromList(name, sounds)); }
-
-void DragLesson::PlayEffect(const Clip& clip) const {
-    if (clip && audioController) {
-        SoundsPlayerCustom::PlaySoundAlternate(*audioController, clip, true, 1, false);
-    }
-}
 
 void DragLesson::RememberRestPositions(const std::vector<Ref<Object>>& pieces) {
     for (const Ref<Object>& piece : pieces) {

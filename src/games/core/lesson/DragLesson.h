@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/input/PointerEvent.h"
-#include "games/core/base/BaseGameClass.h"
+#include "games/core/lesson/Lesson.h"
 
 namespace tavo {
 
@@ -11,20 +11,16 @@ namespace tavo {
 /// finger, the snap to a target, the return home, the tap on the character and its sound events. A game states
 /// which things are pieces (`IsPiece`), its own target (`SnapTarget`) and what a placement does
 /// (`OnObjectOnTarget`); the rest are values.
-class DragLesson : public BaseGameClass,
+class DragLesson : public Lesson,
                    public PointerDownHandler,
                    public DragHandler,
                    public PointerUpHandler,
                    public PointerClickHandler {
 public:
-    /// The scene's own clips, picked by name.
-    std::vector<Clip> sounds;
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
-    void Describe(Fields& fields) override;
 
 protected:
     static constexpr const char* characterName = "spine";
@@ -42,9 +38,7 @@ protected:
     virtual void OnPickUp(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
-    void ListenToCharacter();
-    void PlaySound(std::string_view name) const;
-    void PlayEffect(const Clip& clip) const;
+    void ListenToCharacter() { ListenTo(*spine); }
 
     /// Remembers where the pieces rest, by name, for `ReturnObjectToBack`.
     void RememberRestPositions(const std::vector<Ref<Object>>& pieces);

@@ -1,0 +1,38 @@
+#include "games/core/lesson/Lesson.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "shell/sound/SoundsPlayerCustom.h"
+
+namespace tavo {
+
+void Lesson::Describe(Fields& fields) { fields("sounds", sounds); }
+
+void Lesson::PlaySound(std::string_view name) const { PlayEffect(PlayFromList(name, sounds)); }
+
+void Lesson::PlaySoundTake(std::string_view name, int takes) const {
+    PlaySound(std::string(name) + std::to_string(Random::Range(1, takes + 1)));
+}
+
+void Lesson::PlayEffect(const Clip& clip) const {
+    if (clip && audioController) {
+        SoundsPlayerCustom::PlaySoundAlternate(*audioController, clip, true, 1, false);
+    }
+}
+
+void Lesson::ListenTo(Skeleton& skeleton, std::function<void(std::string_view)> play) {
+    skeleton.onEvent.Subscribe(*this, [this, play = std::move(play)](const AnimationEvent& event) {
+        if (event.name != "sound") {
+            return;
+        }
+        if (play) {
+            play(event.text);
+        } else {
+            PlaySound(event.text);
+        }
+    });
+}
+
+bool Lesson::ReleasedOnOpenScreen() { return Input::pointerWentUp() && !IsPointerOverUIObject(); }
+
+}  // namespace tavo

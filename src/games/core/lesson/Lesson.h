@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/core/base/BaseGameClass.h"
+
+namespace tavo {
+
+/// What every lesson and final game shares, whether the child drags or taps: the scene's own clips, picked by name,
+/// the characters' "sound" events that play them, and a tap anywhere on the open screen.
+class Lesson : public BaseGameClass {
+public:
+    /// The scene's own clips, picked by name.
+    std::vector<Clip> sounds;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    /// Plays the scene's clip of this name, if it has one, beside whatever already sounds.
+    void PlaySound(std::string_view name) const;
+    /// One of the takes "name1" to "name<takes>", chosen at random, so that a repeated sound is never quite the same.
+    void PlaySoundTake(std::string_view name, int takes) const;
+    void PlayEffect(const Clip& clip) const;
+    /// A "sound" event of the skeleton plays the clip that it names, or hands the name to `play`, which may choose
+    /// one of its takes instead.
+    void ListenTo(Skeleton& skeleton, std::function<void(std::string_view)> play = nullptr);
+
+    /// Whether the finger left the screen in this frame over nothing that takes touches: neither the interface nor,
+    /// while touch is on, a thing of the scene. The lessons in which the child taps anywhere count such taps.
+    static bool ReleasedOnOpenScreen();
+};
+
+}  // namespace tavo
