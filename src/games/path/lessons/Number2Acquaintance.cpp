@@ -45,6 +45,7 @@ void Number2Acquaintance::StartGame() {
         item->Add<BoxCollider>().Enlarge(colliderGrowth);
     }
     numberOfRounds = bowCount;
+    pieceScale = items.front()->scale().x;
     StartRoutine(Introduction());
 }
 
