@@ -44,9 +44,20 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
             return;
         }
     }
+    const Ref<Object> released = std::exchange(touchedObject, {});
+    if (releasedOrder) {
+        GameHelper::SetSortingOrder(released, *releasedOrder);
+    }
+    if (IsWrongDrop(*released)) {
+        PlayEffect(wrongSE);
+        GameHelper::ActionWrong(*released, [this](Object& piece) {
+            StartHint();
+            ReturnObjectToBack(piece);
+        });
+        return;
+    }
     StartHint();
-    ReturnObjectToBack(*touchedObject);
-    touchedObject = {};
+    ReturnObjectToBack(*released);
 }
 
 void DragLesson::OnPointerClick(const PointerEvent& event) {

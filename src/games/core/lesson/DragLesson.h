@@ -35,6 +35,8 @@ protected:
     virtual Routine OnObjectOnTarget(Ref<Object> /*piece*/) { co_return; }
     /// Whether letting go of a piece over the character places it, wherever its target is.
     virtual bool PlacesOnTheCharacter() const { return false; }
+    /// Whether a piece let go here is a wrong answer, which shakes its head to the wrong sound before it goes home.
+    virtual bool IsWrongDrop(const Object& /*piece*/) { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
@@ -67,6 +69,8 @@ protected:
     float pieceScale = 1;
     /// Seconds for each screen height that a piece travels on its way home.
     float returnSpeed = 2;
+    /// The sorting order of a piece let go and not placed, if it is not to stay above everything on its way home.
+    std::optional<int> releasedOrder;
 
 private:
     Routine TapSpine();

@@ -46,6 +46,7 @@ void Number2Acquaintance::StartGame() {
     }
     numberOfRounds = bowCount;
     pieceScale = items.front()->scale().x;
+    releasedOrder = returnedOrder;
     StartRoutine(Introduction());
 }
 
@@ -91,14 +92,6 @@ Object* Number2Acquaintance::SnapTarget(const Object& piece) {
                Distance(slot->position(), piece.position()) < ScreenShare(snapRadius);
     });
     return near == slots.end() ? nullptr : near->get();
-}
-
-void Number2Acquaintance::OnPointerUp(const PointerEvent& event) {
-    const Ref<Object> released = touchedObject;
-    DragLesson::OnPointerUp(event);
-    if (released && !GameHelper::IsObjectInstalled(*released)) {
-        GameHelper::SetSortingOrder(released, returnedOrder);
-    }
 }
 
 Routine Number2Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
