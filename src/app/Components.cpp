@@ -20,6 +20,9 @@
 #include "games/path/pick/TapOnNumbers.h"
 #include "games/path/tracing/CommonTracingParticle.h"
 #include "games/path/tracing/TracingNumberGame.h"
+#include "parents/languages/ChangeLanguage.h"
+#include "parents/languages/IfLanguage.h"
+#include "parents/languages/Locale.h"
 #include "parents/notifications/NotificationController.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
@@ -107,6 +110,9 @@ void AddNumberPath(ComponentTable& table) {
 void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
 
 void AddParents(ComponentTable& table) {
+    table.Add<ChangeLanguage>("ChangeLanguage");
+    table.Add<IfLanguage>("IfLanguage");
+    table.Add<LocaleSample>("LocaleSample");
     table.Add<NotificationController>("NotificationController");
     table.Add<RateUs>("RateUs");
 }

@@ -10,7 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
@@ -24,9 +27,12 @@ ComponentTable WithEngineComponents(ComponentTable table) {
     table.Add<Camera>("Camera");
     table.Add<Canvas>("Canvas");
     table.Add<CanvasGroup>("CanvasGroup");
+    table.Add<Dropdown>("Dropdown");
     table.Add<Image>("Image");
     table.Add<OutlineCollider>("OutlineCollider");
     table.Add<ParticleEffect>("ParticleEffect");
+    table.Add<RichText>("RichText");
+    table.Add<ScrollView>("ScrollView");
     table.Add<Skeleton>("Skeleton");
     table.Add<SpriteRenderer>("SpriteRenderer");
     table.Add<Text>("Text");
