@@ -24,6 +24,10 @@
 #include "parents/languages/IfLanguage.h"
 #include "parents/languages/Locale.h"
 #include "parents/notifications/NotificationController.h"
+#include "parents/page/PageText.h"
+#include "parents/page/PageWidgets.h"
+#include "parents/page/ParentalPage.h"
+#include "parents/page/Settings.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -79,9 +83,6 @@ void AddShell(ComponentTable& table) {
     table.Add<UIGameButtons>("UIGameButtons");
     table.Add<MainMenu>("MainMenu");
     table.Add<MenuLevelOption>("MenuLevelOption");
-    table.Add<OpenUrl>("OpenUrl");
-    table.Add<RelativeStreching>("RelativeStreching");
-    table.Add<SceneTransition>("SceneTransition");
     table.Add<ScrollMenuItem>("ScrollMenuItem");
 }
 
@@ -113,6 +114,19 @@ void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
     table.Add<IfLanguage>("IfLanguage");
     table.Add<LocaleSample>("LocaleSample");
+    table.Add<ForParentsController>("ForParentsController");
+    table.Add<ParentalPageMenu>("ParentalPageMenu");
+    table.Add<CollapsableMenu>("CollapsableMenu");
+    table.Add<ButtonSwitcher>("ButtonSwitcher");
+    table.Add<InheritRectSize>("InheritRectSize");
+    table.Add<StrechImage>("StrechImage");
+    table.Add<StrechRectRelativeTo>("StrechRectRelativeTo");
+    table.Add<SettingsController>("SettingsController");
+    table.Add<LinkOpener>("LinkOpener");
+    table.Add<OpenUrlByPlatform>("OpenUrlByPlatform");
+    table.Add<PageText>("PageText");
+    // The parents' page calls the shell's link button by this name.
+    table.Add<OpenUrl>("OpenURL");
     table.Add<NotificationController>("NotificationController");
     table.Add<RateUs>("RateUs");
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalLayout.h"
 
 namespace tavo {
 namespace {
@@ -37,6 +38,7 @@ ComponentTable WithEngineComponents(ComponentTable table) {
     table.Add<SpriteRenderer>("SpriteRenderer");
     table.Add<Text>("Text");
     table.Add<UiRect>("UiRect");
+    table.Add<VerticalLayout>("VerticalLayout");
     return table;
 }
 
