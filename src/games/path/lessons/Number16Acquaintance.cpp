@@ -34,10 +34,8 @@ void Number16Acquaintance::Describe(Fields& fields) {
 void Number16Acquaintance::StartGame() {
     spine = &object().Child("spine").Require<Skeleton>();
     bamboo = &object().Child("bamboo").Require<Skeleton>();
-    for (Skeleton* skeleton : {spine.get(), bamboo.get()}) {
-        skeleton->onEvent.Subscribe(*this,
-                                    [this, skeleton](const AnimationEvent& event) { SpineEvent(*skeleton, event); });
-    }
+    spine->onEvent.Subscribe(*this, [this](const AnimationEvent& event) { SpineEvent(*spine, event); });
+    bamboo->onEvent.Subscribe(*this, [this](const AnimationEvent& event) { SpineEvent(*bamboo, event); });
     GameHelper::SetAnimationToSetup(*spine, "appear");
     for (int k = 1; k <= bambooParts; ++k) {
         bamboo->FreezeAtStart(k, Part("appear bamboo", k));

@@ -24,12 +24,15 @@ constexpr float colliderGrowth = 1.15f;
 constexpr float dropRadius = 0.24f;  // of the screen's height, around the middle of the stack
 constexpr int restOrder = 30;
 constexpr int flyingOrder = 70;
-/// On its way a gift jumps to this share of the screen's height above its place and drops into it.
+/// On its way a gift jumps to this share of the screen's height above its place and drops into it. The jump takes a
+/// second for each screen height from where it was let go to a point a little higher still.
 constexpr float jumpAbove = 0.2f;
 constexpr float jumpMeasure = 0.3f;
 constexpr float settleTime = 0.3f;
 constexpr float pauseBeforeFinale = 1.5f;
 constexpr const char* giftName = "gift";
+/// The stack gives under each gift that lands on it, over whatever the deer is doing on its main track.
+constexpr int catchTrack = 2;
 
 }  // namespace
 
@@ -181,6 +184,7 @@ void Number19Acquaintance::Land(Object& gift) {
     PlaySound("gift_land");
     const std::string place = std::to_string(PlaceOf(gift));
     GameHelper::SetAttachmentToSlot(*spine, "active_slot" + place, place);
+    GameHelper::SetAnimation(*spine, catchTrack, "catch", false);
     GameObjectExtension::SetOpacity(gift, 0, false);
     // What the stack shows is the deer's own picture; a tap there is a tap on the deer.
     if (auto* collider = gift.Get<Collider>()) {
