@@ -57,6 +57,8 @@ TEST_F(Lesson19, NineGiftsFallByThemselvesCountedAsTheyLandHalfASecondApart) {
     ASSERT_TRUE(Ready());
     EXPECT_EQ(Counted(), Numbers(1, 9));
     const std::vector<double> times = CountTimes();
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(times[0], 1 + skeleton().Duration("appear") + 1, 0.02) << "a second after it began to fall";
     for (std::size_t k = 1; k < times.size(); ++k) {
         EXPECT_NEAR(times[k] - times[k - 1], 0.5, 0.02);
     }
@@ -123,6 +125,18 @@ TEST_F(Lesson19, AGiftLetGoAwayFromTheStackGoesBackToItsStumpAndTheHandComesBack
     sim.Run(1);
     ASSERT_TRUE(lesson()->lastHint);
     EXPECT_THAT(lesson()->lastHint->points[0], IsAt(home.x, home.y));
+}
+
+TEST_F(Lesson19, AGiftIsTakenOnlyWhenLetGoWithinAQuarterOfTheScreenOfTheStacksMiddle) {
+    ASSERT_TRUE(Ready());
+    const float h = 10.8f;
+    for (const auto& [k, reach, taken] : {std::tuple{10, 0.25f, false}, {10, 0.23f, true}, {11, 0.2f, true}}) {
+        Object& gift = waiting(k);
+        sim.Drag(gift.position(), dropPoint() + Vec2{-reach * h, 0});
+        sim.Run(2);
+        EXPECT_EQ(GameHelper::IsObjectInstalled(gift), taken) << "gift " << k << " let go " << reach << " away";
+    }
+    EXPECT_EQ(Counted(), Numbers(1, 11));
 }
 
 // The wave's other gifts wait after one is given, and so does the hand that shows them.
