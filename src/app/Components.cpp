@@ -9,6 +9,8 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number16Acquaintance.h"
+#include "games/path/lessons/Number19Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
@@ -100,6 +102,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number16Acquaintance>("Number16Acquaintance");
+    table.Add<Number19Acquaintance>("Number19Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
