@@ -9,6 +9,7 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number12Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
@@ -96,6 +97,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number12Acquaintance>("Number12Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
