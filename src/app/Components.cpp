@@ -10,6 +10,8 @@
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number12Acquaintance.h"
+#include "games/path/lessons/Number13Acquaintance.h"
+#include "games/path/lessons/Number15Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
@@ -98,6 +100,8 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<Number12Acquaintance>("Number12Acquaintance");
+    table.Add<Number13Acquaintance>("Number13Acquaintance");
+    table.Add<Number15Acquaintance>("Number15Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
