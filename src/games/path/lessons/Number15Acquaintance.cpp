@@ -114,6 +114,8 @@ Routine Number15Acquaintance::ActionOnTap(Ref<Object> brick) {
     StopHint();
     const Ref<Object> slot = brickSlots[static_cast<std::size_t>(currentRound)];
     GameHelper::InstallObject(*brick);
+    // Out of the way of the finger, since a brick of the wall takes no more taps.
+    brick->Require<Collider>().SetEnabled(false);
     brick->parent()->tag = Object::untagged;
     brick->SetParent(*igloo);
     const int count = ++currentRound;
