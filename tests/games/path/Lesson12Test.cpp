@@ -144,6 +144,24 @@ TEST_F(Lesson12, TheHandWaitsWhileANewWaveGrowsAndNutsOfItCanBeTappedAtOnce) {
     EXPECT_TRUE(AskForHint()) << "the third wave has grown";
 }
 
+TEST_F(Lesson12, NoHandComesAfterTheLastNutWhenTheLastThreeAreTappedQuickly) {
+    ASSERT_TRUE(Ready());
+    for (int k = 0; k < 9; ++k) {
+        ASSERT_TRUE(FollowHint());
+    }
+    for (int k = 0; k < 3; ++k) {
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        sim.Tap(hint->points.front());
+        sim.Run(0.1f);
+    }
+    lesson()->lastHint.reset();
+    sim.Run(25);
+    EXPECT_FALSE(lesson()->lastHint);
+    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    EXPECT_EQ(Counted().size(), 12U);
+}
+
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson12-<width>.png".
 class Lesson12Frames : public Lesson12, public testing::WithParamInterface<Vec2> {

@@ -67,6 +67,25 @@ TEST_F(Lesson15, EachBrickIsCountedWhenItReachesTheWallAboveTheOnesBefore) {
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
 }
 
+TEST_F(Lesson15, NoHandComesAfterTheLastBrickWhenTheLastTwoAreTappedQuickly) {
+    ASSERT_TRUE(Ready());
+    for (int k = 0; k < 13; ++k) {
+        ASSERT_TRUE(FollowHint(1.5f));
+    }
+    for (int k = 0; k < 2; ++k) {
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        sim.Tap(hint->points.front());
+        sim.Run(0.1f);
+    }
+    EXPECT_EQ(BricksOnTheSnow(), 0);
+    lesson()->lastHint.reset();
+    sim.Run(25);
+    EXPECT_FALSE(lesson()->lastHint);
+    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    EXPECT_EQ(Counted().size(), 15U);
+}
+
 TEST_F(Lesson15, AGrowingBrickCannotBeTappedAndThePenguinPlays) {
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(FollowHint(0.25f));

@@ -152,13 +152,13 @@ Routine Number12Acquaintance::OnTapItem(Ref<Object> nut) {
 
     Log::Debug("roundID: {}", count);
     if (count % waveSize != 0) {
-        StartHint();
+        ResumeHints();
         co_return;
     }
     if (count < numberOfRounds) {
         co_await Wait(GameHelper::PlayThenIdle(*spine, "joy"));
         co_await StartRoutine(ShowNewItems());
-        StartHint();
+        ResumeHints();
         co_return;
     }
     SetTouchEnaled(false);
@@ -173,6 +173,13 @@ Routine Number12Acquaintance::OnTapItem(Ref<Object> nut) {
     co_await Wait(spine->Duration("leave") - fadeTime);
     co_await StartRoutine(GameHelper::FadeSkeleton(spine, 0, fadeTime));
     LoadNextGame();
+}
+
+/// A nut tapped before this one may still be on its way when the last has ended the lesson.
+void Number12Acquaintance::ResumeHints() {
+    if (currentRound < numberOfRounds) {
+        StartHint();
+    }
 }
 
 void Number12Acquaintance::GameHintLogic() {

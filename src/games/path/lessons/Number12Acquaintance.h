@@ -22,6 +22,7 @@ private:
     Routine ShowNewItems();
     Routine OnTapItem(Ref<Object> nut);
     Routine TapSpine(Ref<Object> character);
+    void ResumeHints();
 
     std::vector<Vec2> itemsAppearPoses;
     std::vector<Vec2> itemsFinalPoses;

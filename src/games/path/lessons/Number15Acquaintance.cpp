@@ -126,7 +126,10 @@ Routine Number15Acquaintance::ActionOnTap(Ref<Object> brick) {
         if (count <= allRounds - firstBricks) {
             InstanciateBrick();
         }
-        StartHint();
+        // The last brick may have been tapped meanwhile.
+        if (currentRound < allRounds) {
+            StartHint();
+        }
         co_return;
     }
     co_await Wait(1.5f);
