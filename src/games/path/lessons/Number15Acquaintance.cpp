@@ -14,8 +14,8 @@ constexpr float moveTime = 0.5f;
 constexpr float dropHeight = 0.7f;   // of the screen's height, from above
 constexpr float iglooHeight = 0.4f;  // of the screen's height, from the bottom
 constexpr float growTime = 0.5f;
-/// A brick is at least this high a share of the screen to the finger, whatever its picture.
-constexpr float touchHeight = 0.16f;
+/// A brick is at least this share of the screen's height across to the finger, whatever its picture.
+constexpr float touchSize = 0.16f;
 constexpr float flySpeed = 1;  // seconds for each screen height
 constexpr int flyingOrder = 100;
 constexpr float wallScale = 1.1f;
@@ -95,7 +95,9 @@ void Number15Acquaintance::InstanciateBrick() {
     PlaySoundTake("brick_appear", 4);
     brick.ScaleTo(1, growTime).With(Ease::OutBack).OnComplete(brick, [&brick] {
         BoxCollider& collider = brick.Add<BoxCollider>();
-        collider.Enlarge({1, std::max(1.0f, GetScreenSizeInWorldPoint(0, touchHeight).y / collider.bounds().size().y)});
+        const Vec2 size = collider.bounds().size();
+        const float least = GetScreenSizeInWorldPoint(0, touchSize).y;
+        collider.Enlarge({std::max(1.0f, least / size.x), std::max(1.0f, least / size.y)});
     });
 }
 
