@@ -11,6 +11,9 @@
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number16Acquaintance.h"
 #include "games/path/lessons/Number19Acquaintance.h"
+#include "games/path/lessons/Number12Acquaintance.h"
+#include "games/path/lessons/Number13Acquaintance.h"
+#include "games/path/lessons/Number15Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
@@ -104,6 +107,9 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<Number16Acquaintance>("Number16Acquaintance");
     table.Add<Number19Acquaintance>("Number19Acquaintance");
+    table.Add<Number12Acquaintance>("Number12Acquaintance");
+    table.Add<Number13Acquaintance>("Number13Acquaintance");
+    table.Add<Number15Acquaintance>("Number15Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
