@@ -9,11 +9,14 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number10Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
+#include "games/path/lessons/Number6Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/lessons/Number9Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
@@ -96,6 +99,9 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number6Acquaintance>("Number6Acquaintance");
+    table.Add<Number9Acquaintance>("Number9Acquaintance");
+    table.Add<Number10Acquaintance>("Number10Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");

@@ -79,7 +79,8 @@ TEST_F(Lesson6, ABlackDotTappedAgainCountsNothingAndLeavesTheHandsClockAlone) {
     EXPECT_THAT(Counted(), ElementsAre("1"));
     EXPECT_EQ(Played("right"), plinks);
     ASSERT_TRUE(lesson()->lastHint) << "the hand comes 10 s after the first tap, not after the second";
-    EXPECT_LT(Distance(lesson()->lastHint->points[0], dot(1).position()), 0.3f) << "at the first white dot, as she breathes";
+    EXPECT_LT(Distance(lesson()->lastHint->points[0], dot(1).position()), 0.3f)
+        << "at the first white dot, as she breathes";
 }
 
 TEST_F(Lesson6, ATapOnHerFaceMakesHerLaughWhileHerDotsRideOnHerAndStillTakeTaps) {
