@@ -151,9 +151,9 @@ TEST_P(Lesson6Frames, Sheet) {
     capture();
     while (const auto hint = AskForHint()) {
         sim.Tap(hint->points[0]);
-        sim.Run(0.15f);
+        sim.Run(0.25f);
         capture();
-        sim.Run(0.85f);
+        sim.Run(0.75f);
     }
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.45f);
