@@ -88,7 +88,7 @@ TEST_F(Lesson9, TheEggsPopUpOneByOneInTheShuffledOrderAndTheHandPointsAtTheFirst
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(eggCount));
     for (std::size_t k = 0; k < shown.size(); ++k) {
         // The fourth egg begins to grow in the frame in which the third is shown.
-        EXPECT_EQ(shown[k].second, k < 2 ? 0U : 1U) << "by the " << k + 1 << "th egg";
+        EXPECT_EQ(shown[k].second, k < 2 ? 0U : 1U) << "with " << k + 1 << " eggs shown";
     }
     ASSERT_TRUE(Ready());
     EXPECT_EQ(Played("eggs_appear"), 1U);
