@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number10Acquaintance.h"
@@ -26,6 +27,17 @@ protected:
         return std::ranges::count_if(Heard("star"), [](const std::string& clip) { return clip.starts_with("star"); });
     }
 
+    /// When the clips whose path or name contains `part` started, in simulated seconds.
+    std::vector<double> Times(std::string_view part) const {
+        std::vector<double> times;
+        for (const auto& playing : sim.speaker.history) {
+            if (playing->id.find(part) != std::string::npos) {
+                times.push_back(playing->startTime);
+            }
+        }
+        return times;
+    }
+
     bool Ready() {
         return sim.RunUntil(
             [&] {
@@ -43,9 +55,13 @@ TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOff
         EXPECT_EQ(Light(k), 0) << "star " << k << " sleeps";
     }
     int tapped = 0;
-    while (FollowHint(0.6f)) {
+    double lastTap = 0;
+    for (double tap = Time::now(); FollowHint(0.6f); tap = Time::now()) {
         ++tapped;
         ASSERT_LE(tapped, starCount);
+        ASSERT_EQ(Times("English/numbers/").size(), static_cast<std::size_t>(tapped));
+        EXPECT_NEAR(Times("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
+        lastTap = tap;
     }
     EXPECT_EQ(tapped, starCount);
     EXPECT_EQ(Stars(), 10U);
@@ -55,7 +71,9 @@ TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOff
     EXPECT_EQ(skeleton().CurrentAnimation(), "fun");
     sim.Run(4);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
-    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    ASSERT_EQ(Times("compliments/").size(), 1U);
+    EXPECT_NEAR(Times("compliments/").front(), lastTap + 0.5, 0.1) << "praised as she hops for joy";
+    EXPECT_NEAR(Times("disappear").front(), lastTap + skeleton().Duration("fun"), 0.1) << "and she flies off";
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
     EXPECT_EQ(skeleton().color.a, 0);
     for (int k = 1; k <= starCount; ++k) {

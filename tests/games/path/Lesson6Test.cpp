@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number6Acquaintance.h"
@@ -22,6 +23,17 @@ protected:
 
     /// How often the scene's own clip of this name started.
     std::size_t Played(std::string_view clip) const { return std::ranges::count(Heard(clip), clip); }
+
+    /// When the clips whose path or name contains `part` started, in simulated seconds.
+    std::vector<double> Times(std::string_view part) const {
+        std::vector<double> times;
+        for (const auto& playing : sim.speaker.history) {
+            if (playing->id.find(part) != std::string::npos) {
+                times.push_back(playing->startTime);
+            }
+        }
+        return times;
+    }
 
     bool Ready() {
         return sim.RunUntil(
@@ -50,9 +62,13 @@ TEST_F(Lesson6, FollowingTheHintsTurnsHerSixDotsBlackCountedOneToSix) {
         EXPECT_EQ(skeleton().Attachment(dot(k).name), "white_s");
     }
     int tapped = 0;
-    while (FollowHint(1)) {
+    double lastTap = 0;
+    for (double tap = Time::now(); FollowHint(1); tap = Time::now()) {
         ++tapped;
         ASSERT_LE(tapped, 6);
+        ASSERT_EQ(Times("English/numbers/").size(), static_cast<std::size_t>(tapped));
+        EXPECT_NEAR(Times("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
+        lastTap = tap;
     }
     EXPECT_EQ(tapped, 6);
     for (int k = 1; k <= 6; ++k) {
@@ -61,7 +77,8 @@ TEST_F(Lesson6, FollowingTheHintsTurnsHerSixDotsBlackCountedOneToSix) {
     EXPECT_EQ(Played("right"), 6U);
     sim.Run(3);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    ASSERT_EQ(Times("compliments/").size(), 1U);
+    EXPECT_NEAR(Times("compliments/").front(), lastTap + 1, 0.1) << "praised a second after the sixth dot";
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
     EXPECT_EQ(skeleton().color.a, 0) << "she has flown away and faded";
 }

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number9Acquaintance.h"
@@ -24,6 +25,17 @@ protected:
     Vec2 head(int k) { return egg(k).position() + Vec2{0, 2}; }
 
     std::size_t Played(std::string_view clip) const { return std::ranges::count(Heard(clip), clip); }
+
+    /// When the clips whose path or name contains `part` started, in simulated seconds.
+    std::vector<double> Times(std::string_view part) const {
+        std::vector<double> times;
+        for (const auto& playing : sim.speaker.history) {
+            if (playing->id.find(part) != std::string::npos) {
+                times.push_back(playing->startTime);
+            }
+        }
+        return times;
+    }
 
     bool Ready() {
         return sim.RunUntil(
@@ -70,13 +82,16 @@ TEST_F(Lesson9, FollowingTheHintsHatchesNineChicksCountedOneToNineThatWalkOff) {
     }
     EXPECT_EQ(tapped, eggCount);
     EXPECT_EQ(Played("right"), 9U);
+    const double lastTap = Times("right").back();
     sim.Run(2);
     for (int k = 1; k <= eggCount; ++k) {
         EXPECT_EQ(skeleton(k).CurrentAnimation(), k == 1 ? "leave_left" : "leave_right") << "egg " << k;
     }
     sim.Run(3);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9"));
-    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    ASSERT_EQ(Times("compliments/").size(), 1U);
+    EXPECT_NEAR(Times("compliments/").front(), lastTap + 2.7, 0.1) << "a second after the last chick has hatched";
+    EXPECT_NEAR(Times("clear_screen").front(), lastTap + 3.7, 0.1) << "and a second later they walk off";
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
     for (int k = 1; k <= eggCount; ++k) {
         EXPECT_FALSE(egg(k).activeInHierarchy()) << "egg " << k << " is gone";
@@ -100,14 +115,21 @@ TEST_F(Lesson9, TheEggsPopUpOneByOneInTheShuffledOrderAndTheHandPointsAtTheFirst
 
 TEST_F(Lesson9, TwoEggsTappedQuicklyHatchSideBySideCountedInTapOrderAndAHatchingEggTakesNoTap) {
     ASSERT_TRUE(Ready());
+    // A tap is taken when the finger is lifted.
     sim.Tap(shell(7));
+    const double first = Time::now();
     sim.Run(0.1f);
     sim.Tap(shell(3));
+    const double second = Time::now();
     sim.Tap(shell(7));
     EXPECT_EQ(skeleton(7).CurrentAnimation(), "egg_break_right");
     EXPECT_EQ(skeleton(3).CurrentAnimation(), "egg_break_right");
     sim.Run(1);
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
+    const auto counts = Times("English/numbers/");
+    ASSERT_EQ(counts.size(), 2U);
+    EXPECT_NEAR(counts[0], first + 0.3, 0.05) << "each counted as its chick pops up";
+    EXPECT_NEAR(counts[1], second + 0.3, 0.05);
     EXPECT_EQ(Played("tap"), 0U) << "the hatching egg took no tap";
     sim.Run(1);
     EXPECT_EQ(skeleton(7).CurrentAnimation(), "idle");
