@@ -39,13 +39,8 @@ Routine Number6Acquaintance::Introduction() {
 }
 
 void Number6Acquaintance::OnFrame() {
-    if (!spine) {
-        return;
-    }
     for (const Ref<Object>& dot : spineDots) {
-        if (dot) {
-            dot->SetPosition(spine->SlotBonePosition(dot->name));
-        }
+        dot->SetPosition(spine->SlotBonePosition(dot->name));
     }
 }
 

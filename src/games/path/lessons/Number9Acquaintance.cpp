@@ -52,7 +52,7 @@ Routine Number9Acquaintance::Introduction() {
         if (k == eggsAppearAt) {
             PlaySound("eggs_appear");
         }
-        // Shown once it has grown, which the rig's own pop begins with.
+        // Shown when it has been brought to full size, which is when the rig's own pop begins.
         co_await Wait(appearStagger);
         spine->color.a = 1;
     }
@@ -134,7 +134,7 @@ void Number9Acquaintance::SetAnimationLongWait() {
     enableUpdateAnim = false;
     std::vector<Ref<Object>> shut;
     std::ranges::copy_if(spinesTransform, std::back_inserter(shut),
-                         [](const Ref<Object>& egg) { return egg && !GameHelper::IsObjectInstalled(*egg); });
+                         [](const Ref<Object>& egg) { return !GameHelper::IsObjectInstalled(*egg); });
     if (shut.empty()) {
         return;
     }
