@@ -14,11 +14,14 @@
 #include "games/path/lessons/Number12Acquaintance.h"
 #include "games/path/lessons/Number13Acquaintance.h"
 #include "games/path/lessons/Number15Acquaintance.h"
+#include "games/path/lessons/Number10Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
+#include "games/path/lessons/Number6Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/lessons/Number9Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
@@ -110,6 +113,9 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number12Acquaintance>("Number12Acquaintance");
     table.Add<Number13Acquaintance>("Number13Acquaintance");
     table.Add<Number15Acquaintance>("Number15Acquaintance");
+    table.Add<Number6Acquaintance>("Number6Acquaintance");
+    table.Add<Number9Acquaintance>("Number9Acquaintance");
+    table.Add<Number10Acquaintance>("Number10Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");

@@ -94,12 +94,6 @@ void DragLesson::ReturnObjectToBack(Object& piece) {
     piece.ScaleTo(pieceScale, time);
 }
 
-Object* DragLesson::FirstFree(const std::vector<Ref<Object>>& objects) {
-    const auto free = std::ranges::find_if(
-        objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
-    return free == objects.end() ? nullptr : free->get();
-}
-
 Object* DragLesson::NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point, float radius) {
     Object* nearest = nullptr;
     float best = radius;

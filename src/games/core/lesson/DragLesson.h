@@ -23,7 +23,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
-    static constexpr const char* characterName = "spine";
     /// Above everything else of the lesson while it is held.
     static constexpr int heldOrder = 100;
 
@@ -45,8 +44,6 @@ protected:
     /// Remembers where the pieces rest, by name, for `ReturnObjectToBack`.
     void RememberRestPositions(const std::vector<Ref<Object>>& pieces);
     void ReturnObjectToBack(Object& piece);
-    /// The first object of the list that is not solved yet.
-    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
     /// The unsolved object nearest to a point, within `radius` world units (of two as near, the first).
     static Object* NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point,
                                float radius = std::numeric_limits<float>::max());
