@@ -9,7 +9,11 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number14Acquaintance.h"
+#include "games/path/lessons/Number17Acquaintance.h"
+#include "games/path/lessons/Number18Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
+#include "games/path/lessons/Number20Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
@@ -96,6 +100,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number14Acquaintance>("Number14Acquaintance");
+    table.Add<Number17Acquaintance>("Number17Acquaintance");
+    table.Add<Number18Acquaintance>("Number18Acquaintance");
+    table.Add<Number20Acquaintance>("Number20Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
