@@ -125,10 +125,11 @@ Routine Number17Acquaintance::JumpSpineToLeave(Ref<Object> leave) {
     spine->object().ScaleTo(0, 0.2f);
     const Ref<Skeleton> prince = &leave->Child("prince").Require<Skeleton>();
     ListenTo(*prince);
-    prince->object().ScaleTo(princeScale, 0.3f);
+    // Out of the row first, which sinks; it grows to its size on the pad all the same.
+    prince->object().SetParent(object());
+    prince->object().ScaleTo(princeScale * leave->worldScale().x, 0.3f);
     GameHelper::PlayOnce(*prince, "born");
     GameHelper::AddAnimation(*prince, Skeleton::mainTrack, "idle", false);
-    prince->object().SetParent(object());
     PlaySound("prince_appear");
     co_await Wait(1);
 
