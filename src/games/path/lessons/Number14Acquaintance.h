@@ -44,7 +44,7 @@ private:
     Ref<SpriteRenderer> water;
     std::vector<Ref<Object>> allNumbers;
     int currentRound = 0;
-    const int allRounds = 14;
+    static constexpr int allRounds = 14;
     bool enableTap = false;
 };
 

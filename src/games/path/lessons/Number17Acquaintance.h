@@ -23,7 +23,7 @@ private:
     std::vector<Ref<Object>> Nums;
     std::vector<Ref<Object>> Leaves;
     int currentRound = 0;
-    const int allRounds = 17;
+    static constexpr int allRounds = 17;
     /// How far the row of pads slides left at each hop, in world units.
     float moveScreenDeltaX = 0;
     bool canTouch = false;

@@ -27,7 +27,7 @@ private:
     Ref<Object> banana;
     bool touchEnabled = false;
     int currentRound = 0;
-    const int allRounds = 18;
+    static constexpr int allRounds = 18;
 };
 
 }  // namespace tavo

@@ -31,7 +31,7 @@ private:
     std::vector<Ref<Object>> items;
     std::vector<Ref<Object>> allNumbers;
     int currentRound = 0;
-    const int allRounds = 20;
+    static constexpr int allRounds = 20;
     /// How far the ground slides along at each step, in world units.
     float deltaMoveEarth = 0;
     bool canMove = false;
