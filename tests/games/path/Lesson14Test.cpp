@@ -62,12 +62,14 @@ TEST_P(Lesson14Screens, FollowingTheHandFillsTheBowlDropByDropCountedOneToFourte
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson14Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
 
-TEST_F(Lesson14, TwoQuickTapsLetOneDropFallAndATapOnTheFishLetsNone) {
+TEST_F(Lesson14, TwoQuickTapsLetOneDropFallCountedAsItLandsAndATapOnTheFishLetsNone) {
     sim.Run(untilReady);
     sim.Tap({0, 0});
     sim.Run(0.1f);
     sim.Tap({3, 2});
-    sim.Run(dropTime);
+    sim.Run(0.35f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "the drop is still falling";
+    sim.Run(0.15f);
     EXPECT_THAT(Counted(), ElementsAre("1"));
 
     sim.Tap(onTheFish());

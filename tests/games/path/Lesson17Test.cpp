@@ -76,11 +76,15 @@ TEST_F(Lesson17, TheFirstPadsPopUpOneByOneAndTheRestAtOnceWithTwoSplashes) {
     EXPECT_EQ(Heard("island_appear").size(), 2U);
 }
 
-TEST_F(Lesson17, TwoQuickTapsMakeOneHop) {
+TEST_F(Lesson17, TwoQuickTapsMakeOneHopCountedAsTheFrogComesDown) {
     sim.Run(untilReady);
     sim.Tap({0, 0});
     sim.Run(0.2f);
     sim.Tap({-2, 3});
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "it is still in the air";
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
     sim.Run(hopTime);
     EXPECT_THAT(Counted(), ElementsAre("1"));
     EXPECT_NEAR(row().position().x, -pad(1).localPosition().x * row().scale().x, 1e-3f) << "one pad along";

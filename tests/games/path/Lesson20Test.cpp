@@ -81,6 +81,10 @@ TEST_F(Lesson20, ATapOnTheSnailMakesItLaughWithoutAStepAndTwoQuickTapsMakeOneSte
     sim.Tap({0, 0});
     sim.Run(0.2f);
     sim.Tap({3, 2});
+    sim.Run(0.4f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "counted as it reaches the strawberry";
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
     sim.Run(stepTime);
     EXPECT_THAT(Counted(), ElementsAre("1")) << "a step may start while it laughs, and only one";
     EXPECT_EQ(berry(2).Require<SpriteRenderer>().color.a, 1);
