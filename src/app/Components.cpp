@@ -15,7 +15,11 @@
 #include "games/path/lessons/Number15Acquaintance.h"
 #include "games/path/lessons/Number16Acquaintance.h"
 #include "games/path/lessons/Number19Acquaintance.h"
+#include "games/path/lessons/Number14Acquaintance.h"
+#include "games/path/lessons/Number17Acquaintance.h"
+#include "games/path/lessons/Number18Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
+#include "games/path/lessons/Number20Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
@@ -116,6 +120,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number6Acquaintance>("Number6Acquaintance");
     table.Add<Number9Acquaintance>("Number9Acquaintance");
     table.Add<Number10Acquaintance>("Number10Acquaintance");
+    table.Add<Number14Acquaintance>("Number14Acquaintance");
+    table.Add<Number17Acquaintance>("Number17Acquaintance");
+    table.Add<Number18Acquaintance>("Number18Acquaintance");
+    table.Add<Number20Acquaintance>("Number20Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
