@@ -11,6 +11,7 @@
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
+#include "games/path/lessons/Number3Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
@@ -95,6 +96,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number4Acquaintance>("Number4Acquaintance");
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
+    table.Add<Number3Acquaintance>("Number3Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
