@@ -15,6 +15,7 @@
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/lessons/Number8Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
@@ -98,6 +99,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number2Acquaintance>("Number2Acquaintance");
     table.Add<Number3Acquaintance>("Number3Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number8Acquaintance>("Number8Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
