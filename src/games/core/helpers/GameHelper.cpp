@@ -85,6 +85,12 @@ Vec2 SizeOfSpriteRenderer(const Object& object) {
 
 Vec2 DoubledSizeOfSpriteRenderer(const Object& object) { return SizeOfSpriteRenderer(object) * 2; }
 
+Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration) {
+    return Tweens::To(
+        sprite, Channel::alpha, alpha, duration, [&sprite] { return sprite.color.a; },
+        [&sprite](float value) { sprite.color.a = value; });
+}
+
 void SetSortingOrder(const Ref<Object>& go, int order) {
     if (go) {
         GameObjectExtension::SetOrderInLayer(*go, order, false);

@@ -41,6 +41,8 @@ Vec2 SizeOfSpriteRenderer(const Object& object);
 /// Twice that.
 Vec2 DoubledSizeOfSpriteRenderer(const Object& object);
 void SetSortingOrder(const Ref<Object>& go, int order);
+/// A sprite's opacity, tweened on the sprite: killing its object's tweens does not stop it.
+Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration);
 void SetSortingLayer(const Ref<Object>& go, std::string_view layerName);
 std::vector<Ref<Object>> GetChildren(const Object& parent);
 
