@@ -148,11 +148,7 @@ Routine Number8Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     PlaySound("wear");
     co_await Wait(placeTime);
 
-    if (auto* sprite = piece->Get<SpriteRenderer>()) {
-        Tweens::To(
-            *sprite, Channel::alpha, 0.0f, fadeTime, [sprite] { return sprite->color.a; },
-            [sprite](float alpha) { sprite->color.a = alpha; });
-    }
+    GameHelper::FadeSprite(piece->Require<SpriteRenderer>(), 0, fadeTime);
     EnableSpineItem(place, true);
     SpeakerController::PlayNumber(round, false, false);
     GameHelper::PlayThenIdle(*spine, "right");
