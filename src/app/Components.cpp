@@ -9,6 +9,7 @@
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
+#include "games/path/lessons/Number11Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number3Acquaintance.h"
@@ -100,6 +101,7 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number3Acquaintance>("Number3Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<Number8Acquaintance>("Number8Acquaintance");
+    table.Add<Number11Acquaintance>("Number11Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
