@@ -10,6 +10,8 @@ namespace tavo {
 namespace {
 
 constexpr float snapRadius = 0.1f;  // of the screen's height
+/// Of the screen's height: the least that a gift is across where it can be taken, however thin it is drawn.
+constexpr float leastTouch = 0.15f;
 constexpr float boxMoveTime = 1;
 constexpr float jumpHeight = 0.25f;  // of the screen's height
 constexpr float jumpTime = 0.5f;
@@ -32,7 +34,7 @@ void Number8Acquaintance::StartGame() {
     items = GetChildrenOfTransform(*itemParent);
     GameHelper::Shuffle(items);
     for (const Ref<Object>& item : items) {
-        item->Add<BoxCollider>();
+        AddCollider(*item);
     }
     spine->object().Add<BoxCollider>();
     numberOfRounds = static_cast<int>(items.size());
@@ -79,6 +81,14 @@ Routine Number8Acquaintance::ShowItem() {
     co_await Wait(jumpTime);
     itemsPosByName[gift->name] = gift->position();
     EnableBox(false);
+}
+
+/// A finger takes the ice cream anywhere near its cone, and the balloon anywhere near its string.
+void Number8Acquaintance::AddCollider(Object& gift) {
+    BoxCollider& collider = gift.Add<BoxCollider>();
+    const Vec2 size = collider.box.size() * gift.worldScale();
+    const float least = ScreenShare(leastTouch);
+    collider.Enlarge({std::max(1.0f, least / size.x), std::max(1.0f, least / size.y)});
 }
 
 /// The box rises into its place beside her from under the screen, and sinks back there.

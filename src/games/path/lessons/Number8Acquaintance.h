@@ -25,6 +25,7 @@ private:
     Routine ShowSpine();
     Routine ShowItem();
     Routine HideSpine();
+    void AddCollider(Object& gift);
     void ShowBox(bool enable, bool withAnimation);
     void EnableBox(bool enable);
     void HideSpineItems();
