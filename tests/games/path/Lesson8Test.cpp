@@ -8,7 +8,7 @@ namespace {
 
 /// Long enough for the octopus to drop in, the box to rise and the first gift to jump out.
 constexpr float untilTheFirstGiftWait = 5;
-constexpr std::array gifts{"balloon", "hat", "glasses", "flower", "lollipop", "icecream", "ball", "duck"};
+constexpr std::array gifts{"hat", "glasses", "bowtie", "flower", "watch", "bracelet", "glove", "boot"};
 
 /// The lesson of 8 entered on its own, as the host game would load it, with nobody to hand back to.
 class Lesson8 : public LessonTest<Number8Acquaintance> {
@@ -106,7 +106,7 @@ TEST_F(Lesson8, AGiftAtAnotherPlaceDoesNotSnapAndLetGoAwayFromHerJumpsBackAboveT
     Object& held = OnOffer();
     const Vec2 home = held.position();
     EXPECT_GT(home.y, box().position().y + 2) << "out of the box";
-    const char* other = held.name == "ball" ? "duck" : "ball";
+    const char* other = held.name == "boot" ? "glove" : "boot";
     sim.Press(home);
     sim.SlideTo(place(other).position(), 0.4f);
     EXPECT_FALSE(GameHelper::IsObjectInstalled(held)) << "not the place of a " << held.name;
