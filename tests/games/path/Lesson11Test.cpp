@@ -113,7 +113,11 @@ TEST_F(Lesson11, ASheepGoesInNearTheMiddleOrNearAnyPlaceAndElseTrotsBackToTheHil
         sim.SlideTo(c.to + Vec2{0, 1}, 0.5f);
         EXPECT_EQ(GameHelper::IsObjectInstalled(sheep), c.beforeLettingGo) << c.what;
         sim.Release();
-        sim.Run(2);
+        sim.Run(0.2f);
+        if (!c.goesIn) {
+            EXPECT_EQ(sheep.Require<Skeleton>().CurrentAnimation(), "walk") << "on its way home";
+        }
+        sim.Run(1.8f);
         EXPECT_EQ(GameHelper::IsObjectInstalled(sheep), c.goesIn) << c.what;
         if (c.goesIn) {
             const Vec2 next = place(before + 1).position();

@@ -93,7 +93,7 @@ Object* Number11Acquaintance::SnapTarget(const Object& piece) {
     return Distance(piece.position(), slot->position()) < ScreenShare(snapRadius) ? slot.get() : nullptr;
 }
 
-/// Let go anywhere near a place in the field, it goes in; elsewhere it trots back to the hill.
+/// Let go anywhere near a place in the field, it goes in; elsewhere it goes back to the hill.
 void Number11Acquaintance::OnPointerUp(const PointerEvent& event) {
     const Ref<Object> released = touchedObject;
     if (!released || GameHelper::IsObjectInstalled(*released)) {
@@ -105,8 +105,19 @@ void Number11Acquaintance::OnPointerUp(const PointerEvent& event) {
         Place(*released);
         return;
     }
+    const float way = GetAnimationTimeBetweenObjects(released->position(), itemsPosByName[released->name], returnSpeed);
     DragLesson::OnPointerUp(event);
-    SheepOf(*released).SetAnimation(Skeleton::mainTrack, "idle", true);
+    trot.Stop();
+    trot = StartRoutine(TrotHome(released, way));
+}
+
+/// Facing the hill, it walks back there, and stands again once it is home.
+Routine Number11Acquaintance::TrotHome(Ref<Object> sheep, float time) {
+    SheepOf(*sheep).SetAnimation(Skeleton::mainTrack, "walk", true);
+    co_await Wait(time);
+    if (sheep != touchedObject && !GameHelper::IsObjectInstalled(*sheep)) {
+        SheepOf(*sheep).SetAnimation(Skeleton::mainTrack, "idle", true);
+    }
 }
 
 /// Whatever place it was let go near, it runs to the next free one.
@@ -123,7 +134,6 @@ Routine Number11Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     if (index < slots.size()) {
         piece->MoveTo(slots[index]->position(), runTime);
     }
-    SheepOf(*piece).SetAnimation(Skeleton::mainTrack, "walk", true);
     co_await Wait(runTime);
 
     SpeakerController::PlayNumber(round, false, false);

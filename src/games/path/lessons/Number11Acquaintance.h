@@ -33,6 +33,7 @@ private:
     Object& CreateItem();
     Routine IntroAnimation();
     Routine ShowSheep(Ref<Object> sheep);
+    Routine TrotHome(Ref<Object> sheep, float time);
     Routine RiseNumber(Ref<Object> figure);
     Routine HideAll();
     /// The sheep that waits on the hill, or none once all are in the field.
@@ -47,6 +48,7 @@ private:
     std::vector<Ref<Object>> items;
     /// The middle of the field, where a sheep is taken.
     Ref<Object> slot;
+    RunningRoutine trot;
 };
 
 }  // namespace tavo
