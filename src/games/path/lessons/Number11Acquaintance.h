@@ -21,8 +21,6 @@ public:
     void GameHintLogic() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    /// There is no character to tap: each sheep bleats when it is born and when it is counted.
-    void OnPointerClick(const PointerEvent& /*event*/) override {}
 
 protected:
     Object* SnapTarget(const Object& piece) override;

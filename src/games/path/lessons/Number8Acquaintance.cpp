@@ -50,6 +50,7 @@ void Number8Acquaintance::StartGame() {
 Routine Number8Acquaintance::Introduction() {
     SetTouchEnaled(false);
     co_await Wait(1);
+    // The rush of air that she drops in with is the one that she shoots off with.
     PlaySound("disappear");
     co_await StartRoutine(ShowSpine());
     ShowBox(true, true);
