@@ -6,6 +6,8 @@ set(TAVO_CONTENT_HOST "content-host/" CACHE STRING
 set(TAVO_ANALYTICS_HOST "https://analytics.tavopell.invalid" CACHE STRING "The analytics host's address")
 set(TAVO_SHELF_HOST "https://shelf.tavopell.invalid" CACHE STRING "The address of the host of the shelf of other apps")
 set(TAVO_WEB_HOST "https://www.tavopell.invalid" CACHE STRING "The address of the site with the policy pages")
+set(TAVO_CONTACT_MAILBOX "feedback@example" CACHE STRING
+    "The feedback address without its top-level domain: .com is added, or .net for the Amazon store")
 
 # Where the bake finds the system's files.
 set(TAVO_FONT_FOLDER /usr/share/fonts CACHE PATH "The system's fonts")
@@ -21,6 +23,7 @@ set(tavo_build_settings
     analyticsHost=${TAVO_ANALYTICS_HOST}
     shelfHost=${TAVO_SHELF_HOST}
     webHost=${TAVO_WEB_HOST}
+    contactMailbox=${TAVO_CONTACT_MAILBOX}
     fonts=${TAVO_FONT_FOLDER}
     flags=${TAVO_FLAG_FOLDER}
     soundFont=${TAVO_SOUND_FONT})

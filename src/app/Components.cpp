@@ -10,20 +10,35 @@
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number11Acquaintance.h"
+#include "games/path/lessons/Number16Acquaintance.h"
+#include "games/path/lessons/Number19Acquaintance.h"
+#include "games/path/lessons/Number12Acquaintance.h"
+#include "games/path/lessons/Number13Acquaintance.h"
+#include "games/path/lessons/Number15Acquaintance.h"
+#include "games/path/lessons/Number10Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
 #include "games/path/lessons/Number3Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
+#include "games/path/lessons/Number6Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
 #include "games/path/lessons/Number8Acquaintance.h"
+#include "games/path/lessons/Number9Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
 #include "games/path/pick/NumberSpineController.h"
 #include "games/path/pick/TapOnNumbers.h"
 #include "games/path/tracing/CommonTracingParticle.h"
 #include "games/path/tracing/TracingNumberGame.h"
+#include "parents/languages/ChangeLanguage.h"
+#include "parents/languages/IfLanguage.h"
+#include "parents/languages/Locale.h"
 #include "parents/notifications/NotificationController.h"
+#include "parents/page/PageText.h"
+#include "parents/page/PageWidgets.h"
+#include "parents/page/ParentalPage.h"
+#include "parents/page/Settings.h"
 #include "parents/rateus/RateUs.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -79,9 +94,6 @@ void AddShell(ComponentTable& table) {
     table.Add<UIGameButtons>("UIGameButtons");
     table.Add<MainMenu>("MainMenu");
     table.Add<MenuLevelOption>("MenuLevelOption");
-    table.Add<OpenUrl>("OpenUrl");
-    table.Add<RelativeStreching>("RelativeStreching");
-    table.Add<SceneTransition>("SceneTransition");
     table.Add<ScrollMenuItem>("ScrollMenuItem");
 }
 
@@ -102,6 +114,14 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number7Acquaintance>("Number7Acquaintance");
     table.Add<Number8Acquaintance>("Number8Acquaintance");
     table.Add<Number11Acquaintance>("Number11Acquaintance");
+    table.Add<Number16Acquaintance>("Number16Acquaintance");
+    table.Add<Number19Acquaintance>("Number19Acquaintance");
+    table.Add<Number12Acquaintance>("Number12Acquaintance");
+    table.Add<Number13Acquaintance>("Number13Acquaintance");
+    table.Add<Number15Acquaintance>("Number15Acquaintance");
+    table.Add<Number6Acquaintance>("Number6Acquaintance");
+    table.Add<Number9Acquaintance>("Number9Acquaintance");
+    table.Add<Number10Acquaintance>("Number10Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
@@ -113,6 +133,22 @@ void AddNumberPath(ComponentTable& table) {
 void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
 
 void AddParents(ComponentTable& table) {
+    table.Add<ChangeLanguage>("ChangeLanguage");
+    table.Add<IfLanguage>("IfLanguage");
+    table.Add<LocaleSample>("LocaleSample");
+    table.Add<ForParentsController>("ForParentsController");
+    table.Add<ParentalPageMenu>("ParentalPageMenu");
+    table.Add<CollapsableMenu>("CollapsableMenu");
+    table.Add<ButtonSwitcher>("ButtonSwitcher");
+    table.Add<InheritRectSize>("InheritRectSize");
+    table.Add<StrechImage>("StrechImage");
+    table.Add<StrechRectRelativeTo>("StrechRectRelativeTo");
+    table.Add<SettingsController>("SettingsController");
+    table.Add<LinkOpener>("LinkOpener");
+    table.Add<OpenUrlByPlatform>("OpenUrlByPlatform");
+    table.Add<PageText>("PageText");
+    // The parents' page calls the shell's link button by this name.
+    table.Add<OpenUrl>("OpenURL");
     table.Add<NotificationController>("NotificationController");
     table.Add<RateUs>("RateUs");
 }

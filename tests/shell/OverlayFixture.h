@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/ranges.h>
 #include <zip.h>
 
 #include "engine/scene/Template.h"
@@ -15,14 +16,14 @@
 
 namespace tavo {
 
-/// The real package, with empty stand-ins for the scenes that the overlay goes to.
-inline std::filesystem::path PackageWithScenes() {
+/// The real package, with empty stand-ins for some of its scenes.
+inline std::filesystem::path PackageWithStandIns(const std::vector<std::string>& scenes) {
     static const TemporaryFolder folder;
-    const std::filesystem::path package = folder.path() / "package.zip";
+    const std::filesystem::path package = folder.path() / (fmt::format("{}", fmt::join(scenes, "-")) + ".zip");
     if (!std::filesystem::exists(package)) {
         std::filesystem::copy_file(Installation::Package(), package);
         zip_t* archive = zip_open(package.c_str(), 0, nullptr);
-        for (const char* scene : {"IntroScene", "MainMenu", "ParentalPage", "PickNumbersGame"}) {
+        for (const std::string& scene : scenes) {
             static constexpr std::string_view empty = R"({"objects": []})";
             zip_source_t* source = zip_source_buffer(archive, empty.data(), empty.size(), 0);
             zip_file_add(archive, fmt::format("scenes/{}.scene", scene).c_str(), source, ZIP_FL_OVERWRITE);
@@ -32,10 +33,16 @@ inline std::filesystem::path PackageWithScenes() {
     return package;
 }
 
+/// The real package, with empty stand-ins for the scenes that the overlay goes to.
+inline std::filesystem::path PackageWithScenes() {
+    return PackageWithStandIns({"IntroScene", "MainMenu", "ParentalPage", "PickNumbersGame"});
+}
+
 /// The overlay and the gate as start-up makes them, over the menu, with the music playing.
 class Overlay : public AppTest {
 protected:
-    explicit Overlay(Vec2 screen = {1920, 1080}) : AppTest({.size = screen, .package = PackageWithScenes()}) {
+    explicit Overlay(Vec2 screen = {1920, 1080}, const std::filesystem::path& package = PackageWithScenes())
+        : AppTest({.size = screen, .package = package}) {
         sim.engine().Launch("MainMenu");
     }
 

@@ -14,8 +14,10 @@ class BaseGameClass;
 
 struct PlaytestOptions {
     std::vector<int> numbers;
-    int level = 0;          ///< a level option to choose in the menu first; 0 leaves it
-    bool oneLevel = false;  ///< stop when the chosen level is over, rather than at the end of the final game
+    int level = 0;  ///< a level option to choose in the menu first; 0 leaves it
+    /// Stops when the chosen level is over rather than at the end of the final game: for tests of a number whose
+    /// path is not whole yet.
+    bool oneLevel = false;
     Vec2 size{1920, 1080};
     std::uint64_t seed = 1;
     std::string locale = "en-US";

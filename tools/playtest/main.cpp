@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* usage =
-    R"(usage: playtest [--number N]... [--all] [--level 1|3|4|5 [--one-level]] [--size WxH] [--seed S] [--locale TAG]
+    R"(usage: playtest [--number N]... [--all] [--level 1|3|4|5] [--size WxH] [--seed S] [--locale TAG]
                 [--data DIR] [--monkey SECONDS] [--script FILE] [--trace FILE] [--sheets DIR]
 )";
 
@@ -39,8 +39,6 @@ tavo::PlaytestOptions Parse(int count, char** arguments) {
             }
         } else if (option == "--level") {
             options.level = Read<int>(value());
-        } else if (option == "--one-level") {
-            options.oneLevel = true;
         } else if (option == "--size") {
             const std::string_view size = value();
             const auto x = size.find('x');

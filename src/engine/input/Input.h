@@ -19,6 +19,10 @@ public:
 
     static Vec2 pointerPosition() { return Get()._position; }
     static bool pointerIsDown() { return Get()._gesture.has_value(); }
+    /// Where the finger that is down now came down, in pixels.
+    static std::optional<Vec2> pressPosition() {
+        return Get()._gesture ? std::optional(Get()._gesture->start) : std::nullopt;
+    }
     /// Whether the finger was lifted, or the back key pressed, in this frame.
     static bool pointerWentUp() { return Get()._pointerWentUp; }
     static bool backKeyWentDown() { return Get()._backKeyWentDown; }

@@ -10,9 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalLayout.h"
 
 namespace tavo {
 namespace {
@@ -24,13 +28,17 @@ ComponentTable WithEngineComponents(ComponentTable table) {
     table.Add<Camera>("Camera");
     table.Add<Canvas>("Canvas");
     table.Add<CanvasGroup>("CanvasGroup");
+    table.Add<Dropdown>("Dropdown");
     table.Add<Image>("Image");
     table.Add<OutlineCollider>("OutlineCollider");
     table.Add<ParticleEffect>("ParticleEffect");
+    table.Add<RichText>("RichText");
+    table.Add<ScrollView>("ScrollView");
     table.Add<Skeleton>("Skeleton");
     table.Add<SpriteRenderer>("SpriteRenderer");
     table.Add<Text>("Text");
     table.Add<UiRect>("UiRect");
+    table.Add<VerticalLayout>("VerticalLayout");
     return table;
 }
 

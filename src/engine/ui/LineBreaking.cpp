@@ -16,19 +16,19 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
 }
 
-std::string WithoutEndSpaces(std::u32string_view line) {
-    return Utf8::Encode(line.substr(0, line.find_last_not_of(U' ') + 1));
+LineRange WithoutEndSpaces(std::u32string_view characters, LineRange line) {
+    while (line.to > line.from && characters[line.to - 1] == U' ') {
+        --line.to;
+    }
+    return line;
 }
 
 }  // namespace
 
-std::vector<std::string> BreakIntoLines(std::string_view text, float width,
-                                        const std::function<float(std::string_view)>& measure) {
-    const std::u32string characters = Utf8::Decode(text);
-    const auto piece = [&](std::size_t from, std::size_t to) {
-        return WithoutEndSpaces(std::u32string_view(characters).substr(from, to - from));
-    };
-    std::vector<std::string> lines;
+std::vector<LineRange> BreakIntoLineRanges(std::u32string_view characters, float width,
+                                           const std::function<float(LineRange)>& measure) {
+    const auto piece = [&](std::size_t from, std::size_t to) { return WithoutEndSpaces(characters, {from, to}); };
+    std::vector<LineRange> lines;
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i <= characters.size(); ++i) {
@@ -45,6 +45,20 @@ std::vector<std::string> BreakIntoLines(std::string_view text, float width,
             lines.push_back(piece(lineStart, i));
             lineStart = i + 1;
         }
+    }
+    return lines;
+}
+
+std::vector<std::string> BreakIntoLines(std::string_view text, float width,
+                                        const std::function<float(std::string_view)>& measure) {
+    const std::u32string characters = Utf8::Decode(text);
+    const auto encode = [&](LineRange line) {
+        return Utf8::Encode(std::u32string_view(characters).substr(line.from, line.to - line.from));
+    };
+    std::vector<std::string> lines;
+    for (const LineRange line :
+         BreakIntoLineRanges(characters, width, [&](LineRange line) { return measure(encode(line)); })) {
+        lines.push_back(encode(line));
     }
     return lines;
 }

@@ -23,5 +23,6 @@ std::string BuildSettings::contentHost() { return Setting("content"); }
 std::string BuildSettings::analyticsHost() { return Setting("analytics"); }
 std::string BuildSettings::shelfHost() { return Setting("shelf"); }
 std::string BuildSettings::webHost() { return Setting("web"); }
+std::string BuildSettings::contactMailbox() { return Setting("contact"); }
 
 }  // namespace tavo

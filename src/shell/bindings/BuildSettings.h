@@ -14,6 +14,8 @@ struct BuildSettings {
     static std::string analyticsHost();
     static std::string shelfHost();
     static std::string webHost();
+    /// The maker's feedback address without its top-level domain, which follows the store: "feedback@example".
+    static std::string contactMailbox();
 };
 
 }  // namespace tavo

@@ -1,7 +1,9 @@
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/core/base/BaseGameClass.h"
+#include "games/core/lesson/DragLesson.h"
 #include "games/core/level/DellPrefs.h"
 #include "parents/rateus/RateUs.h"
 #include "support/EngineTest.h"
@@ -162,6 +164,74 @@ TEST_F(GameBase, TheTouchSwitchMakesWhatItNeedsAndEmotionsDrawFromTheirList) {
     const Vec2 top = CountingGame::GetScreenPosInWorldPoint(0.5f, 1);
     EXPECT_EQ(BaseGameClass::GetAnimationTimeBetweenObjects(bottom, bottom, 3), 0);
     EXPECT_FLOAT_EQ(BaseGameClass::GetAnimationTimeBetweenObjects(bottom, top, 3), 3);
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+/// One piece to drag, and a spot beside its target where letting it go is a wrong answer.
+class ShakingGame : public DragLesson {
+public:
+    Vec2 wrongSpot{4, 0};
+
+    void StartGame() override {
+        piece = &object().Child("piece");
+        RememberRestPositions({piece});
+        releasedOrder = 30;
+    }
+
+    Ref<Object> piece;
+
+protected:
+    bool IsWrongDrop(const Object& held) override { return Distance(held.position(), wrongSpot) < 1; }
+};
+
+class WrongDrop : public GameBase {
+protected:
+    WrongDrop() {
+        Camera::Main()->object().Add<Raycaster>();
+        Object& root = Object::Create("shaking");
+        Object& piece = Object::Create("piece", &root);
+        piece.SetPosition({-4, 0});
+        piece.Add<SpriteRenderer>().sprite = LoadSprite("art/ring");
+        piece.Add<BoxCollider>();
+        shaking = &root.Add<ShakingGame>();
+        sim.Step();
+        sim.Step();
+    }
+
+    std::size_t WrongSounds() const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            sim.speaker.history, [](const auto& clip) { return clip->id.ends_with("common_sound_effect/wrong"); }));
+    }
+
+    Ref<ShakingGame> shaking;
+};
+
+TEST_F(WrongDrop, AWrongAnswerShakesToTheWrongSoundBeforeItGoesHomeAndAMissGoesHomeAtOnce) {
+    struct Case {
+        Vec2 drop;
+        std::size_t wrongSounds;
+        bool shakes;
+    };
+    for (const Case& drop : {Case{{4.5f, 0}, 1, true}, Case{{0, 3}, 0, false}}) {
+        const std::size_t before = WrongSounds();
+        Object& piece = *shaking->piece;
+        sim.Drag(piece.position(), drop.drop);
+        sim.Run(0.1f);
+        EXPECT_EQ(WrongSounds() - before, drop.wrongSounds);
+        EXPECT_EQ(piece.Require<SpriteRenderer>().order, 30) << "it no longer rides above everything";
+        EXPECT_EQ(piece.rotation() != 0, drop.shakes);
+        if (drop.shakes) {
+            EXPECT_THAT(piece.position(), IsAt(drop.drop.x, drop.drop.y)) << "it shakes where it was let go";
+        }
+        sim.Run(5);
+        EXPECT_THAT(piece.position(), IsAt(-4, 0));
+        EXPECT_EQ(piece.rotation(), 0);
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(Lesson1, ABallLetGoShortOfTheElephantRollsHomeAndTheHandComesBack) {
     const float homeTime = Distance(shortOf, home) / 10.8f;
     sim.Run(homeTime + 0.1f);
     EXPECT_THAT(ball().position(), IsAt(home.x, home.y));
-    EXPECT_FLOAT_EQ(ball().scale().x, 1);
+    EXPECT_FLOAT_EQ(ball().scale().x, 2) << "back at the size at which it waits";
 
     sim.Run(9.5f - homeTime);
     EXPECT_FLOAT_EQ(cursor().color.a, 0) << "no hand sooner than 10 s after the miss";

@@ -69,7 +69,7 @@ TEST_F(Lesson2, ABowLetGoAnywhereButAtAnEarGoesBackToItsRowBehindTheHeldOneAndTh
         const Vec2 drop = way.back();
         sim.Run(2);
         EXPECT_THAT(first.position(), IsAt(home.x, home.y)) << "from " << drop.x << ' ' << drop.y;
-        EXPECT_EQ(first.scale(), Vec2(1, 1));
+        EXPECT_EQ(first.scale(), Vec2(1.8f, 1.8f)) << "back at the size at which it waits";
         EXPECT_FALSE(GameHelper::IsObjectInstalled(first));
         EXPECT_EQ(first.Require<SpriteRenderer>().order, 35);
     }

@@ -191,7 +191,10 @@ json SceneBaker::ComponentsOf(const Node& object) const {
     if (const Node& rect = object["rect"]) {
         fieldsOf("UiRect", rect) = RectFields(rect);
     }
-    std::string renderer = object["ParticleEffect"] ? "ParticleEffect" : object["Text"] ? "Text" : "";
+    std::string renderer = object["ParticleEffect"] ? "ParticleEffect"
+                           : object["Text"]         ? "Text"
+                           : object["RichText"]     ? "RichText"
+                                                    : "";
     for (const auto& [key, type, field] :
          {std::tuple{"sprite", "SpriteRenderer", "sprite"}, {"image", "Image", "sprite"}, {"rig", "Skeleton", "rig"}}) {
         renderer = object[key] || object[type] ? type : renderer;

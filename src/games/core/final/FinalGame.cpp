@@ -34,6 +34,20 @@ void FinalGame::WrongByCharacter(Skeleton& character) {
     GameHelper::PlayThenIdle(character, "wrong");
 }
 
+std::vector<Ref<Object>> FinalGame::RoundItems(int round) {
+    const std::vector<Ref<Object>> rounds = GetChildrenOfTransform(object().Child("items"));
+    if (round < 0 || static_cast<std::size_t>(round) >= rounds.size()) {
+        Log::Fault("no round {} among the {} sets of \"items\"", round, rounds.size());
+        return {};
+    }
+    return GetChildrenOfTransform(*rounds[static_cast<std::size_t>(round)]);
+}
+
+void FinalGame::WrongTap(Object& answer) {
+    StartHint();
+    GameHelper::ActionWrong(answer);
+}
+
 Object* FinalGame::FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name) {
     const auto named = std::ranges::find_if(objects, [name](const Ref<Object>& object) {
         return object && object->name == name && !GameHelper::IsObjectInstalled(*object);

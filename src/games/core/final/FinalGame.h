@@ -30,6 +30,12 @@ protected:
     /// A wrong answer, told by the character alone.
     void WrongByCharacter(Skeleton& character);
 
+    /// The answers of a round that comes in a set of its own: the children of that round's child of "items".
+    std::vector<Ref<Object>> RoundItems(int round);
+    /// A tapped answer that is wrong shakes its head, and the hand comes back in its time. The game adds its own
+    /// sound.
+    void WrongTap(Object& answer);
+
     static bool AnyFree(const std::vector<Ref<Object>>& objects) { return FirstFree(objects) != nullptr; }
     /// The object of the list with that name, if it is not solved yet.
     static Object* FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name);

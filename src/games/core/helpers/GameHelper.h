@@ -40,6 +40,8 @@ Routine Tap(Ref<Skeleton> spine, std::string tapName = "tap", std::string idle =
 Vec2 SizeOfSpriteRenderer(const Object& object);
 /// Twice that.
 Vec2 DoubledSizeOfSpriteRenderer(const Object& object);
+/// Fades a sprite's alpha to `alpha`; a later fade of the same sprite takes over from it.
+Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration);
 void SetSortingOrder(const Ref<Object>& go, int order);
 /// A sprite's opacity, tweened on the sprite: killing its object's tweens does not stop it.
 Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration);

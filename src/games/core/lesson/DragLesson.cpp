@@ -44,9 +44,20 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
             return;
         }
     }
+    const Ref<Object> released = std::exchange(touchedObject, {});
+    if (releasedOrder) {
+        GameHelper::SetSortingOrder(released, *releasedOrder);
+    }
+    if (IsWrongDrop(*released)) {
+        PlayEffect(wrongSE);
+        GameHelper::ActionWrong(*released, [this](Object& piece) {
+            StartHint();
+            ReturnObjectToBack(piece);
+        });
+        return;
+    }
     StartHint();
-    ReturnObjectToBack(*touchedObject);
-    touchedObject = {};
+    ReturnObjectToBack(*released);
 }
 
 void DragLesson::OnPointerClick(const PointerEvent& event) {
@@ -80,12 +91,6 @@ void DragLesson::ReturnObjectToBack(Object& piece) {
     piece.MoveTo(rest->second, time).With(Ease::OutBack);
     piece.RotateTo(0, time).With(Ease::OutSine);
     piece.ScaleTo(pieceScale, time);
-}
-
-Object* DragLesson::FirstFree(const std::vector<Ref<Object>>& objects) {
-    const auto free = std::ranges::find_if(
-        objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
-    return free == objects.end() ? nullptr : free->get();
 }
 
 Object* DragLesson::NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point, float radius) {

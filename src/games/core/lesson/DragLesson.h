@@ -23,7 +23,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
-    static constexpr const char* characterName = "spine";
     /// Above everything else of the lesson while it is held.
     static constexpr int heldOrder = 100;
 
@@ -35,6 +34,8 @@ protected:
     virtual Routine OnObjectOnTarget(Ref<Object> /*piece*/) { co_return; }
     /// Whether letting go of a piece over the character places it, wherever its target is.
     virtual bool PlacesOnTheCharacter() const { return false; }
+    /// Whether a piece let go here is a wrong answer, which shakes its head to the wrong sound before it goes home.
+    virtual bool IsWrongDrop(const Object& /*piece*/) { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
@@ -43,8 +44,6 @@ protected:
     /// Remembers where the pieces rest, by name, for `ReturnObjectToBack`.
     void RememberRestPositions(const std::vector<Ref<Object>>& pieces);
     void ReturnObjectToBack(Object& piece);
-    /// The first object of the list that is not solved yet.
-    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
     /// The unsolved object nearest to a point, within `radius` world units (of two as near, the first).
     static Object* NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point,
                                float radius = std::numeric_limits<float>::max());
@@ -70,6 +69,8 @@ protected:
     float pieceScale = 1;
     /// Seconds for each screen height that a piece travels on its way home.
     float returnSpeed = 2;
+    /// The sorting order of a piece let go and not placed, if it is not to stay above everything on its way home.
+    std::optional<int> releasedOrder;
 
 private:
     Routine TapSpine();

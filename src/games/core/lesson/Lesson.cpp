@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "games/core/helpers/GameHelper.h"
 #include "shell/sound/SoundsPlayerCustom.h"
 
 namespace tavo {
@@ -31,6 +32,12 @@ void Lesson::ListenTo(Skeleton& skeleton, std::function<void(std::string_view)> 
             PlaySound(event.text);
         }
     });
+}
+
+Object* Lesson::FirstFree(const std::vector<Ref<Object>>& objects) {
+    const auto free = std::ranges::find_if(
+        objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
+    return free == objects.end() ? nullptr : free->get();
 }
 
 bool Lesson::ReleasedOnOpenScreen() { return Input::pointerWentUp() && !IsPointerOverUIObject(); }

@@ -14,6 +14,12 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// The name by which the lessons know their character.
+    static constexpr const char* characterName = "spine";
+
+    /// The first object of the list that is not solved yet.
+    static Object* FirstFree(const std::vector<Ref<Object>>& objects);
+
     /// Plays the scene's clip of this name, if it has one, beside whatever already sounds.
     void PlaySound(std::string_view name) const;
     /// One of the takes "name1" to "name<takes>", chosen at random, so that a repeated sound is never quite the same.

@@ -25,6 +25,7 @@ void Number1Acquaintance::StartGame() {
     slot = GetChildrenOfTransform(spine->object()).front();
     numberOfRounds = 1;
     returnSpeed = 1;
+    pieceScale = ball->scale().x;
     GameHelper::SetAnimation(*spine, Skeleton::mainTrack, "idle", true);
     spine->color.a = 0;
     ListenToCharacter();
@@ -82,6 +83,7 @@ Routine Number1Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     CountRound();
     SpeakerController::PlayNumber(currentNumber(), true, false);
     piece->MoveTo(slot->position(), handOverTime);
+    piece->ScaleTo(1, handOverTime);
     co_await Wait(handOverTime);
 
     SpriteRenderer& sprite = piece->Require<SpriteRenderer>();

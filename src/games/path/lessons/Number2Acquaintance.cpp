@@ -45,6 +45,8 @@ void Number2Acquaintance::StartGame() {
         item->Add<BoxCollider>().Enlarge(colliderGrowth);
     }
     numberOfRounds = bowCount;
+    pieceScale = items.front()->scale().x;
+    releasedOrder = returnedOrder;
     StartRoutine(Introduction());
 }
 
@@ -90,14 +92,6 @@ Object* Number2Acquaintance::SnapTarget(const Object& piece) {
                Distance(slot->position(), piece.position()) < ScreenShare(snapRadius);
     });
     return near == slots.end() ? nullptr : near->get();
-}
-
-void Number2Acquaintance::OnPointerUp(const PointerEvent& event) {
-    const Ref<Object> released = touchedObject;
-    DragLesson::OnPointerUp(event);
-    if (released && !GameHelper::IsObjectInstalled(*released)) {
-        GameHelper::SetSortingOrder(released, returnedOrder);
-    }
 }
 
 Routine Number2Acquaintance::OnObjectOnTarget(Ref<Object> piece) {

@@ -10,7 +10,6 @@ class Number2Acquaintance : public DragLesson {
 public:
     void StartGame() override;
     void GameHintLogic() override;
-    void OnPointerUp(const PointerEvent& event) override;
 
 protected:
     Object* SnapTarget(const Object& piece) override;
