@@ -3,6 +3,7 @@
 #include "engine/skeleton/Rig.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number11Acquaintance.h"
+#include "platform/sdl/Pictures.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -14,7 +15,7 @@ constexpr float untilTheFirstSheepWait = 3;
 /// The lesson of 11 entered on its own, as the host game would load it, with nobody to hand back to.
 class Lesson11 : public LessonTest<Number11Acquaintance> {
 protected:
-    Lesson11() : LessonTest(11, {1920, 1080}) {}
+    explicit Lesson11(Vec2 size = {1920, 1080}) : LessonTest(11, size) {}
 
     /// Each followed drag is given this long to settle, the next sheep's birth included.
     bool FollowHint(float settle = 1.2f) { return LessonTest::FollowHint(settle); }
@@ -175,6 +176,52 @@ TEST_F(Lesson11, TheLastSheepLeavesNoHintToComeAfterTheEnd) {
     EXPECT_EQ(shownHand, 0);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson11-<width>.png".
+class Lesson11Frames : public Lesson11, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson11Frames() : Lesson11(GetParam()) {}
+};
+
+TEST_P(Lesson11Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 5;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        if (shot < columns * rows) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    const auto runCapturing = [&](float seconds, int shots) {
+        for (int i = 0; i < shots; ++i) {
+            sim.Run(seconds / static_cast<float>(shots));
+            capture();
+        }
+    };
+    runCapturing(3, 6);
+    while (const auto hint = AskForHint()) {
+        sim.Press(hint->points[0]);
+        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
+        capture();
+        sim.SlideTo(hint->points[1], 0.25f);
+        sim.Release();
+        runCapturing(1.2f, 1);
+    }
+    runCapturing(4, 8);
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson11-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson11Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
 
 }  // namespace
 }  // namespace tavo

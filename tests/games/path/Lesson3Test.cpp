@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number3Acquaintance.h"
+#include "platform/sdl/Pictures.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -12,7 +13,7 @@ constexpr float untilTheBricksWait = 3.5f;
 /// The lesson of 3 entered on its own, as the host game would load it, with nobody to hand back to.
 class Lesson3 : public LessonTest<Number3Acquaintance> {
 protected:
-    Lesson3() : LessonTest(3, {1920, 1080}) {}
+    explicit Lesson3(Vec2 size = {1920, 1080}) : LessonTest(3, size) {}
 
     /// Each followed drag is given this long to settle.
     bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
@@ -155,6 +156,52 @@ TEST_F(Lesson3, TheLastBricksGivenQuicklyEndTheLessonOnceAndNoHintFollows) {
     EXPECT_THAT(Counted(), ElementsAre("1+", "2+", "3+"));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson3-<width>.png".
+class Lesson3Frames : public Lesson3, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson3Frames() : Lesson3(GetParam()) {}
+};
+
+TEST_P(Lesson3Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 5;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        if (shot < columns * rows) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    const auto runCapturing = [&](float seconds, int shots) {
+        for (int i = 0; i < shots; ++i) {
+            sim.Run(seconds / static_cast<float>(shots));
+            capture();
+        }
+    };
+    runCapturing(3.5f, 6);
+    while (const auto hint = AskForHint()) {
+        sim.Press(hint->points[0]);
+        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
+        capture();
+        sim.SlideTo(hint->points[1], 0.25f);
+        sim.Release();
+        runCapturing(0.8f, 1);
+    }
+    runCapturing(3.2f, 8);
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson3-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson3Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
 
 }  // namespace
 }  // namespace tavo

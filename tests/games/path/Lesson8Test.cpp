@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number8Acquaintance.h"
+#include "platform/sdl/Pictures.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -13,7 +14,7 @@ constexpr std::array gifts{"hat", "glasses", "bowtie", "flower", "watch", "brace
 /// The lesson of 8 entered on its own, as the host game would load it, with nobody to hand back to.
 class Lesson8 : public LessonTest<Number8Acquaintance> {
 protected:
-    Lesson8() : LessonTest(8, {1920, 1080}) {}
+    explicit Lesson8(Vec2 size = {1920, 1080}) : LessonTest(8, size) {}
 
     /// Each followed drag is given this long to settle, the next gift's jump included.
     bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
@@ -163,6 +164,52 @@ TEST_F(Lesson8, TheLastGiftLeavesNoHintToComeAfterTheEnd) {
     EXPECT_EQ(shownHand, 0);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson8-<width>.png".
+class Lesson8Frames : public Lesson8, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson8Frames() : Lesson8(GetParam()) {}
+};
+
+TEST_P(Lesson8Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 6;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        if (shot < columns * rows) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    const auto runCapturing = [&](float seconds, int shots) {
+        for (int i = 0; i < shots; ++i) {
+            sim.Run(seconds / static_cast<float>(shots));
+            capture();
+        }
+    };
+    runCapturing(5, 6);
+    while (const auto hint = AskForHint()) {
+        sim.Press(hint->points[0]);
+        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
+        capture();
+        sim.SlideTo(hint->points[1], 0.25f);
+        sim.Release();
+        runCapturing(1.2f, 1);
+    }
+    runCapturing(4, 8);
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson8-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson8Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
 
 }  // namespace
 }  // namespace tavo

@@ -43,8 +43,6 @@ Vec2 DoubledSizeOfSpriteRenderer(const Object& object);
 /// Fades a sprite's alpha to `alpha`; a later fade of the same sprite takes over from it.
 Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration);
 void SetSortingOrder(const Ref<Object>& go, int order);
-/// A sprite's opacity, tweened on the sprite: killing its object's tweens does not stop it.
-Tween FadeSprite(SpriteRenderer& sprite, float alpha, float duration);
 void SetSortingLayer(const Ref<Object>& go, std::string_view layerName);
 std::vector<Ref<Object>> GetChildren(const Object& parent);
 

@@ -49,6 +49,7 @@ void Number3Acquaintance::StartGame() {
     boxRest = boxParent->position();
     slotPosition = boxRest;
     numberOfRounds = static_cast<int>(items.size());
+    releasedOrder = returnedOrder;
     StartRoutine(Introduction());
 }
 
@@ -96,14 +97,6 @@ void Number3Acquaintance::OnPickUp(Object& /*piece*/) { PlayEffect(getSE); }
 
 Object* Number3Acquaintance::SnapTarget(const Object& piece) {
     return Distance(piece.position(), slotPosition) < ScreenShare(snapRadius) ? boxParent.get() : nullptr;
-}
-
-void Number3Acquaintance::OnPointerUp(const PointerEvent& event) {
-    const Ref<Object> released = touchedObject;
-    DragLesson::OnPointerUp(event);
-    if (released && !GameHelper::IsObjectInstalled(*released)) {
-        GameHelper::SetSortingOrder(released, returnedOrder);
-    }
 }
 
 Routine Number3Acquaintance::OnObjectOnTarget(Ref<Object> piece) {

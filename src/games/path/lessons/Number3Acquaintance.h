@@ -11,7 +11,6 @@ class Number3Acquaintance : public DragLesson {
 public:
     void StartGame() override;
     void GameHintLogic() override;
-    void OnPointerUp(const PointerEvent& event) override;
 
 protected:
     void OnFrame() override;
