@@ -10,6 +10,7 @@
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number10Acquaintance.h"
+#include "games/path/lessons/Number11Acquaintance.h"
 #include "games/path/lessons/Number12Acquaintance.h"
 #include "games/path/lessons/Number13Acquaintance.h"
 #include "games/path/lessons/Number14Acquaintance.h"
@@ -21,10 +22,12 @@
 #include "games/path/lessons/Number1Acquaintance.h"
 #include "games/path/lessons/Number20Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
+#include "games/path/lessons/Number3Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "games/path/lessons/Number6Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/lessons/Number8Acquaintance.h"
 #include "games/path/lessons/Number9Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -111,7 +114,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number4Acquaintance>("Number4Acquaintance");
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
+    table.Add<Number3Acquaintance>("Number3Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number8Acquaintance>("Number8Acquaintance");
+    table.Add<Number11Acquaintance>("Number11Acquaintance");
     table.Add<Number16Acquaintance>("Number16Acquaintance");
     table.Add<Number19Acquaintance>("Number19Acquaintance");
     table.Add<Number12Acquaintance>("Number12Acquaintance");

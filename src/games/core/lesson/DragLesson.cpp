@@ -66,7 +66,6 @@ void DragLesson::OnPointerClick(const PointerEvent& event) {
     }
 }
 
-/// The piece is handed over in the frame of the snap, so that the rest of the same gesture does nothing.
 void DragLesson::Place(Object& piece) {
     const Ref<Object> placed = &piece;
     touchedObject = {};

@@ -50,6 +50,9 @@ protected:
     /// A distance given as a share of the screen's height.
     static float ScreenShare(float share);
 
+    /// Hands the held piece to `OnObjectOnTarget` in this very frame, so that the rest of the same gesture does
+    /// nothing; for a lesson with a rule of its own for where a piece may be let go.
+    void Place(Object& piece);
     /// Counts the round; true when it was the last. Touch goes off at once after the last.
     bool CountRound();
     /// Calls the hand back after a placement, unless a later placement has ended the game meanwhile.
@@ -71,7 +74,6 @@ protected:
 
 private:
     Routine TapSpine();
-    void Place(Object& piece);
 };
 
 }  // namespace tavo
