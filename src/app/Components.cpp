@@ -35,6 +35,7 @@
 #include "games/path/pick/TapOnNumbers.h"
 #include "games/path/tracing/CommonTracingParticle.h"
 #include "games/path/tracing/TracingNumberGame.h"
+#include "parents/gate/ParentalGate.h"
 #include "parents/languages/ChangeLanguage.h"
 #include "parents/languages/IfLanguage.h"
 #include "parents/languages/Locale.h"
@@ -142,6 +143,7 @@ void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7");
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
+    table.Add<ParentalGate>("ParentalGate");
     table.Add<IfLanguage>("IfLanguage");
     table.Add<LocaleSample>("LocaleSample");
     table.Add<ForParentsController>("ForParentsController");
