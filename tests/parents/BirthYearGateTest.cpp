@@ -5,6 +5,7 @@
 #include "parents/gate/ParentalGate.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
+#include "shell/localization/Localization.h"
 #include "support/AppTest.h"
 
 namespace tavo {
@@ -113,6 +114,15 @@ TEST_F(BirthYearGateOnScreen, ClearTakesTheLastDigitUntilTheFourthAndTheBackKeyC
     sim.PressBackKey();
     sim.Run(1);
     EXPECT_EQ(failed, 1) << "a closed gate is closed once";
+}
+
+TEST_F(BirthYearGateOnScreen, TheTitleIsInTheInterfacesLanguageAndFollowsIt) {
+    for (const std::string& language : Localization::LanguageNames()) {
+        Localization::SetCurrentLanguage(language);
+        const Image& title = *gate->parentalGateTitle;
+        EXPECT_EQ(title.sprite, FindSprite(language + "/parental_gate_title")) << language;
+        EXPECT_TRUE(title.sprite && title.enabled()) << language << " has a title of its own";
+    }
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, the gate half typed, in "birth-year-gate.png".
