@@ -143,7 +143,8 @@ TEST_P(PageWords, EveryRowOfTheLanguageListSwitchesThePageToItsLanguageAtOnce) {
         ASSERT_TRUE(language) << row.name;
         EXPECT_EQ(Localization::CurrentLanguage(), *language) << row.name;
         EXPECT_TRUE(page.Child("main").activeInHierarchy()) << row.name;
-        EXPECT_EQ(menu().buttonSettings->Child("Text").Require<Text>().text, PageText::Words("tab-settings", *language));
+        EXPECT_EQ(menu().buttonSettings->Child("Text").Require<Text>().text,
+                  PageText::Words("tab-settings", *language));
         EXPECT_EQ(shown("main/column/music/label"), PageText::Words("settings-music", *language));
         EXPECT_EQ(shown("languages/heading"), PageText::Words("settings-languages", *language));
         if (*language != "English") {
