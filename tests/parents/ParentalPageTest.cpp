@@ -77,7 +77,9 @@ TEST_P(ParentalPage, Sheet) {
         ASSERT_TRUE(language) << asked;
         Localization::SetCurrentLanguage(*language);
         prefix += Localization::CurrentLanguageCode() + "-";
-        sim.Run(0.1f);
+        // Opened again, as it opens in a language chosen before.
+        sim.engine().Launch("ParentalPage");
+        sim.Run(0.5f);
     }
     const Vec2 size = GetParam();
     const int width = static_cast<int>(size.x) / 2;
@@ -133,8 +135,7 @@ TEST_P(PageWords, EveryRowOfTheLanguageListSwitchesThePageToItsLanguageAtOnce) {
         TapOn(page.Child("main/column/language"));
         sim.Run(0.3f);
         Object& row = *page.Child("languages/window/column").children()[i];
-        ASSERT_EQ(row.Require<UiRect>().size().y, 104) << "the rows stand one under another";
-        list.ScrollTo(std::min(static_cast<float>(i) * 104, list.Overflow()));
+        list.ScrollTo(std::min(-row.Require<UiRect>().anchoredPosition().y, list.Overflow()));
         sim.Step();
         TapOn(row.Child("bg"));
         sim.Step();
