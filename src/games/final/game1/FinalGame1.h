@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "games/core/final/FinalGame.h"
 
 namespace tavo {
