@@ -62,6 +62,10 @@ void FinalGame2::StartGame() {
         skeleton.color.a = 0;
         spines.emplace_back(&skeleton);
     }
+    if (spines.size() != hairs.size()) {
+        Log::Fault("the game of 2 needs two boys, and has {}", spines.size());
+        return;
+    }
     HideAllAttachements();
     for (std::size_t k = 0; k < spines.size(); ++k) {
         GameHelper::SetAttachmentToSlot(*spines[k], hairSlot, hairs[k]);
