@@ -9,6 +9,7 @@
 #include "games/core/level/LevelManager.h"
 #include "games/final/game1/FinalGame1.h"
 #include "platform/files/Installation.h"
+#include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
 #include "support/AppTest.h"
@@ -22,7 +23,7 @@ using testing::SizeIs;
 /// The final game of 1 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
 class FinalGame1Test : public AppTest {
 protected:
-    FinalGame1Test() : AppTest({.size = {1920, 1080}}) {
+    explicit FinalGame1Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
         Resources::Mount(Installation::LocalBundle());
         LevelManager::currentGame = {1, LevelManager::finalLevel};
         sim.engine().Launch(LevelManager::GetFinalGame(1));
@@ -125,9 +126,9 @@ TEST_F(FinalGame1Test, ADropNearTheBasketOfAnotherNumberIsWrongAndAnyOtherDropGo
         bool wrong;
     };
     const Vec2 basketAt = basket().position();
-    for (const Case& drop : {Case{"3", basketAt + Vec2{0.1f * H(), 0}, true},
-                             Case{"3", basketAt + Vec2{0.2f * H(), 0.1f * H()}, false},
-                             Case{"1", basketAt + Vec2{0.4f * H(), 0}, false}}) {
+    for (const Case& drop :
+         {Case{"3", basketAt + Vec2{0.1f * H(), 0}, true}, Case{"3", basketAt + Vec2{0.2f * H(), 0.1f * H()}, false},
+          Case{"1", basketAt + Vec2{0.4f * H(), 0}, false}}) {
         Object& piece = item(0, drop.name);
         const Vec2 rest = piece.position();
         const std::size_t wrongs = Heard("common_sound_effect/wrong").size();
@@ -176,6 +177,58 @@ TEST_F(FinalGame1Test, AFinishLeftByTheGameOfTwoIsKept) {
     ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 5));
     EXPECT_EQ(KeyValueStore::GetInt(firstGameFinishedKey, -1), 0);
 }
+
+class FinalGame1Frames : public FinalGame1Test, public testing::WithParamInterface<Vec2> {
+protected:
+    FinalGame1Frames() : FinalGame1Test(GetParam()) {}
+};
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, the game in motion in "final1-<width>.png": the
+/// basket's drop, a wrong number let go by it, each 1 hopping in, and the mole's show.
+TEST_P(FinalGame1Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    constexpr int columns = 8;
+    constexpr int shots = 48;
+    Bitmap sheet = Pictures::Blank(width * columns, height * shots / columns, 255, 255);
+    int shot = 0;
+    const auto capture = [&](float after) {
+        sim.Run(after);
+        if (shot < shots) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    for (int k = 0; k < 8; ++k) {
+        capture(0.25f);
+    }
+    ASSERT_TRUE(RoundReady(0));
+    sim.Press(item(0, "2").position());
+    sim.SlideTo(basket().position() + Vec2{0.5f, 0}, 0.3f);
+    capture(0);
+    sim.Release();
+    for (int k = 0; k < 5; ++k) {
+        capture(0.15f);
+    }
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(RoundReady(round));
+        sim.Drag(item(round, "1").position(), basket().position(), 0.3f);
+        for (int k = 0; k < 8; ++k) {
+            capture(0.12f);
+        }
+    }
+    while (shot < shots) {
+        capture(0.4f);
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final1-{}.png", GetParam().x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FinalGame1Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return fmt::format("{}", info.param.x); });
 
 }  // namespace
 }  // namespace tavo

@@ -10,6 +10,7 @@
 #include "games/final/game2/FinalGame2.h"
 #include "parents/rateus/RateUs.h"
 #include "platform/files/Installation.h"
+#include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
 #include "support/AppTest.h"
@@ -23,7 +24,7 @@ using testing::SizeIs;
 /// with the rating request that the start-up makes.
 class FinalGame2Test : public AppTest {
 protected:
-    FinalGame2Test() : AppTest({.size = {1920, 1080}}) {
+    explicit FinalGame2Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
         Resources::Mount(Installation::LocalBundle());
         Object::Create("[Rate Us Controller]").Add<RateUs>();
         LevelManager::currentGame = {2, LevelManager::finalLevel};
@@ -40,7 +41,9 @@ protected:
         return game()->object().Child("items").Child(round).Child(variant);
     }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
-    bool RoundReady() { return sim.RunUntil([&] { return touchOn(); }, 8); }
+    bool RoundReady() {
+        return sim.RunUntil([&] { return touchOn(); }, 8);
+    }
     static float H() { return Screen::worldSize().y; }
 
     std::vector<std::string> Counted() {
@@ -182,6 +185,52 @@ TEST_F(FinalGame2Test, AFinishAlreadyUsedAsksNothing) {
     EXPECT_EQ(KeyValueStore::GetInt(firstGameFinishedKey, -1), 0);
     EXPECT_FALSE(KeyValueStore::HasKey(RateUs::RateUsDialoguePreferencesKey_LastShownTime));
 }
+
+class FinalGame2Frames : public FinalGame2Test, public testing::WithParamInterface<Vec2> {
+protected:
+    FinalGame2Frames() : FinalGame2Test(GetParam()) {}
+};
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, the game in motion in "final2-<width>.png": the boys
+/// hopping in, each garment going on, and the boys cheering and hopping away.
+TEST_P(FinalGame2Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    constexpr int columns = 8;
+    constexpr int shots = 64;
+    Bitmap sheet = Pictures::Blank(width * columns, height * shots / columns, 255, 255);
+    int shot = 0;
+    const auto capture = [&](float after) {
+        sim.Run(after);
+        if (shot < shots) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    for (int k = 0; k < 8; ++k) {
+        capture(0.25f);
+    }
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(RoundReady()) << round;
+        for (int k = 0; k < 2; ++k) {
+            sim.Drag(garment(round, k == 0 ? "1" : "2").position(), target(k, round).position(), 0.3f);
+            for (int frame = 0; frame < 4; ++frame) {
+                capture(0.15f);
+            }
+        }
+    }
+    while (shot < shots) {
+        capture(0.3f);
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final2-{}.png", GetParam().x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FinalGame2Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return fmt::format("{}", info.param.x); });
 
 }  // namespace
 }  // namespace tavo
