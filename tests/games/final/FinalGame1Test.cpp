@@ -158,7 +158,7 @@ TEST_F(FinalGame1Test, TheOneIsTakenWhileTheFingerIsDownAndNothingElseOfItsRound
     EXPECT_THAT(one.position(), IsAt(basket().Child(0).position().x, basket().Child(0).position().y));
 }
 
-TEST_F(FinalGame1Test, EachRoundTakesItsRowsPlacesInAFreshOrder) {
+TEST_F(FinalGame1Test, TheNumbersOfARoundRestAtTheXPlacesOfItsRow) {
     ASSERT_TRUE(RoundReady(0));
     std::vector<float> places;
     for (const Ref<Object>& each : row(0).children()) {

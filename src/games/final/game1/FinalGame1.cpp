@@ -32,7 +32,6 @@ void FinalGame1::Describe(Fields& fields) {
 }
 
 void FinalGame1::StartGame() {
-    itemsParent = &object().Child("items");
     basket = &object().Child("basket");
     spine = &object().Child("mole").Require<Skeleton>();
     numberOfRounds = basket->childCount();
@@ -109,7 +108,11 @@ Routine FinalGame1::HideItems() {
 
 /// Every number says its name as it is picked up, and is carried over all else.
 void FinalGame1::OnPickUp(Object& item) {
-    SpeakerController::PlayNumber(std::stoi(item.name), true, false);
+    if (const auto number = GameHelper::NumberOf(item)) {
+        SpeakerController::PlayNumber(*number, true, false);
+    } else {
+        Log::Fault("the number \"{}\" cannot say its name", item.name);
+    }
     PlayEffect(getSE);
     GameHelper::SetSortingOrder(&Picture(item), heldFigureOrder);
 }

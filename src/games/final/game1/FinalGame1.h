@@ -33,7 +33,6 @@ private:
     Routine StopGame();
     bool NearBasket(const Object& item) const;
 
-    Ref<Object> itemsParent;
     Ref<Object> basket;
     Vec2 basketPositionOnScene;
     int currentRoundId = 0;

@@ -210,13 +210,14 @@ Routine FinalGame2::Dress(Ref<Object> garment, Ref<Object> target) {
 }
 
 void FinalGame2::ShowAttachement(const std::string& kind, Object& target) {
-    const auto variant = static_cast<std::size_t>(std::stoi(target.Child(0).name) - 1);
-    Skeleton& boy = target.parent()->Require<Skeleton>();
+    const std::optional<int> design = GameHelper::NumberOf(target.Child(0));
     const auto garment = std::ranges::find(slotsByItem, kind, &GarmentKind::name);
-    if (garment == slotsByItem.end()) {
-        Log::Fault("no clothes of the kind \"{}\"", kind);
+    if (!design || *design < 1 || *design > 2 || garment == slotsByItem.end()) {
+        Log::Fault("no clothes of the kind \"{}\" in the design \"{}\"", kind, target.Child(0).name);
         return;
     }
+    const auto variant = static_cast<std::size_t>(*design - 1);
+    Skeleton& boy = target.parent()->Require<Skeleton>();
     for (const char* slot : garment->slots) {
         GameHelper::SetAttachmentToSlot(boy, slot, attachmentsBySlots.at(slot)[variant]);
     }

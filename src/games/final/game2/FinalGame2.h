@@ -9,7 +9,7 @@ namespace tavo {
 
 /// The final game of 2: two boys stand side by side and are dressed, one kind of clothes at a time. Each round
 /// brings two of a kind; the child puts one on each boy, who then wears it in its own design and is pleased with
-/// it. Dressed from hat to boots, the boys cheer and hop away.
+/// it. Dressed from trousers to hat, the boys cheer and hop away.
 class FinalGame2 : public FinalGame {
 public:
     void StartGame() override;
