@@ -134,6 +134,7 @@ TEST_F(FinalGame1Test, ADropNearTheBasketOfAnotherNumberIsWrongAndAnyOtherDropGo
         const std::size_t wrongs = Heard("common_sound_effect/wrong").size();
         sim.Drag(rest, drop.to);
         EXPECT_EQ(Heard("common_sound_effect/wrong").size(), wrongs + (drop.wrong ? 1 : 0)) << drop.name;
+        EXPECT_EQ(piece.Child(0).Require<Skeleton>().CurrentAnimation() == "void", drop.wrong) << "its sad face";
         EXPECT_FALSE(GameHelper::IsObjectInstalled(piece));
         EXPECT_TRUE(game()->lastHint == std::nullopt) << "the hand waits ten seconds again";
         sim.Run(3);

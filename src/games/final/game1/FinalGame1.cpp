@@ -18,11 +18,8 @@ constexpr float restDrop = 0.4f;
 /// Where the basket waits before it drops in, as a share of the screen's width and height.
 constexpr Vec2 basketStart{0.5f, 1.3f};
 constexpr float snapRadius = 0.15f;  // of the screen's height
-constexpr int heldFigureOrder = 200;
-constexpr int placedOrder = 30;
-
-/// The drawn figure of a number, which lands in the basket while its holder keeps the collider.
-Object& Picture(Object& item) { return item.Child(0); }
+/// Under a number that is held, over those that wait in the row.
+constexpr int returnedOrder = 60;
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void FinalGame1::StartGame() {
     numberOfRounds = basket->childCount();
     basketPositionOnScene = basket->position();
     basket->SetPosition(GetScreenPosInWorldPoint(basketStart.x, basketStart.y));
-    releasedOrder = placedOrder;
+    releasedOrder = returnedOrder;
     StartNextRound();
     StartRoutine(Introduction());
 }
@@ -106,7 +103,7 @@ Routine FinalGame1::HideItems() {
     co_await Wait(0.3f);
 }
 
-/// Every number says its name as it is picked up, and is carried over all else.
+/// Every number says its name as it is picked up.
 void FinalGame1::OnPickUp(Object& item) {
     if (const auto number = GameHelper::NumberOf(item)) {
         SpeakerController::PlayNumber(*number, true, false);
@@ -114,8 +111,10 @@ void FinalGame1::OnPickUp(Object& item) {
         Log::Fault("the number \"{}\" cannot say its name", item.name);
     }
     PlayEffect(getSE);
-    GameHelper::SetSortingOrder(&Picture(item), heldFigureOrder);
 }
+
+/// A wrong number shakes its head sadly as it wiggles.
+void FinalGame1::OnWrongDrop(Object& item) { GameHelper::PlayThenIdle(Picture(item).Require<Skeleton>(), "void"); }
 
 bool FinalGame1::NearBasket(const Object& item) const {
     return Distance(basket->position(), item.position()) < ScreenShare(snapRadius);
@@ -129,7 +128,6 @@ bool FinalGame1::IsWrongDrop(const Object& item) { return item.name != rightItem
 
 /// The 1 hops onto the rim and sinks into its place among those of earlier rounds; the others fly back up.
 Routine FinalGame1::OnObjectOnTarget(Ref<Object> item) {
-    GameHelper::SetSortingOrder(item, placedOrder);
     for (const Ref<Object>& each : currentItems) {
         each->Require<Collider>().SetEnabled(false);
     }

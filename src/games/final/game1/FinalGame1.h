@@ -20,6 +20,9 @@ public:
 protected:
     bool IsPiece(const Object& /*hit*/) const override { return true; }
     void OnPickUp(Object& item) override;
+    /// The drawn figure of a number, which lands in the basket while its holder keeps the collider.
+    Object& Picture(Object& item) override { return item.Child(0); }
+    void OnWrongDrop(Object& item) override;
     Object* SnapTarget(const Object& item) override;
     bool IsWrongDrop(const Object& item) override;
     Routine OnObjectOnTarget(Ref<Object> item) override;
