@@ -26,6 +26,7 @@ constexpr int returnedOrder = 60;
 void FinalGame1::Describe(Fields& fields) {
     FinalGame::Describe(fields);
     fields("dust", dust);
+    fields("sparkles", sparkles);
 }
 
 void FinalGame1::StartGame() {
@@ -35,6 +36,12 @@ void FinalGame1::StartGame() {
     basketPositionOnScene = basket->position();
     basket->SetPosition(GetScreenPosInWorldPoint(basketStart.x, basketStart.y));
     releasedOrder = returnedOrder;
+    // The numbers hang in the sky, where they cast no shadow.
+    for (const Ref<Object>& row : GetChildrenOfTransform(object().Child("items"))) {
+        for (const Ref<Object>& item : GetChildrenOfTransform(*row)) {
+            Picture(*item).Require<Skeleton>().SetSlotAlpha("shadow", 0);
+        }
+    }
     StartNextRound();
     StartRoutine(Introduction());
 }
@@ -116,6 +123,12 @@ void FinalGame1::OnPickUp(Object& item) {
 /// A wrong number shakes its head sadly as it wiggles.
 void FinalGame1::OnWrongDrop(Object& item) { GameHelper::PlayThenIdle(Picture(item).Require<Skeleton>(), "void"); }
 
+void FinalGame1::Burst(Template& spray, Vec2 at) {
+    Object& burst = spray.Instantiate();
+    burst.SetPosition(at);
+    burst.Require<ParticleEffect>().Play();
+}
+
 bool FinalGame1::NearBasket(const Object& item) const {
     return Distance(basket->position(), item.position()) < ScreenShare(snapRadius);
 }
@@ -145,6 +158,7 @@ Routine FinalGame1::OnObjectOnTarget(Ref<Object> item) {
     item->ScaleTo(place.scale(), 0.3f).With(Ease::InSine);
     item->RotateTo(place.rotation(), 0.3f).With(Ease::InSine);
     PlayEffect(objectJumpSE);
+    Burst(sparkles, place.position());
     co_await StartRoutine(HideItems());
 
     ++currentRoundId;
@@ -160,9 +174,7 @@ void FinalGame1::GameHintLogic() {
 /// The full basket goes in a puff, and a mole digs up where it stood; it plays on through the celebration.
 Routine FinalGame1::StopGame() {
     SpeakerController::PlayCompliment();
-    Object& puff = dust.Instantiate();
-    puff.SetPosition(basket->position());
-    puff.Require<ParticleEffect>().Play();
+    Burst(dust, basket->position());
     basket->SetActive(false);
     spine->object().SetActive(true);
     ListenTo(*spine, [this](std::string_view text) {

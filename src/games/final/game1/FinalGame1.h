@@ -10,8 +10,9 @@ namespace tavo {
 /// the others fly back up. When the basket is full it is gone, and a mole pops up in its place.
 class FinalGame1 : public FinalGame {
 public:
-    /// The puff in which the full basket goes.
+    /// The puff in which the full basket goes, and the twinkle of a 1 that lands in it.
     Template dust;
+    Template sparkles;
 
     void StartGame() override;
     void GameHintLogic() override;
@@ -35,6 +36,7 @@ private:
     Routine HideItems();
     Routine StopGame();
     bool NearBasket(const Object& item) const;
+    static void Burst(Template& spray, Vec2 at);
 
     Ref<Object> basket;
     Vec2 basketPositionOnScene;
