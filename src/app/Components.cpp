@@ -6,6 +6,8 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game1/FinalGame1.h"
+#include "games/final/game2/FinalGame2.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
@@ -139,7 +141,11 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
-void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
+void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame1>("FinalGame1");
+    table.Add<FinalGame2>("FinalGame2");
+    table.Add<FinalGame7>("FinalGame7");
+}
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");

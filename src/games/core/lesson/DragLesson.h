@@ -37,6 +37,11 @@ protected:
     /// Whether a piece let go here is a wrong answer, which shakes its head to the wrong sound before it goes home.
     virtual bool IsWrongDrop(const Object& /*piece*/) { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
+    /// What a piece draws itself with, which is raised above all else while it is held: the piece itself, unless
+    /// its picture is a part of it.
+    virtual Object& Picture(Object& piece) { return piece; }
+    /// The piece's own answer to being wrong, beside its shake of the head.
+    virtual void OnWrongDrop(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
     void ListenToCharacter() { ListenTo(*spine); }
