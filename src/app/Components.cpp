@@ -7,6 +7,7 @@
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/final/game1/FinalGame1.h"
+#include "games/final/game10/FinalGame10.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
@@ -142,6 +143,8 @@ void AddNumberPath(ComponentTable& table) {
 }
 
 void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame10>("FinalGame10");
+    table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
     table.Add<FinalGame7>("FinalGame7");
