@@ -1,5 +1,7 @@
 #include "games/core/final/FinalGame.h"
 
+#include <charconv>
+
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/voice/SpeakerController.h"
 
@@ -46,6 +48,15 @@ std::vector<Ref<Object>> FinalGame::RoundItems(int round) {
 void FinalGame::WrongTap(Object& answer) {
     StartHint();
     GameHelper::ActionWrong(answer);
+}
+
+void FinalGame::SayItsNumber(const Object& piece) {
+    const std::string_view name = piece.name;
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error == std::errc() && end == name.data() + name.size()) {
+        SpeakerController::PlayNumber(number, true, false);
+    }
 }
 
 Object* FinalGame::FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name) {
