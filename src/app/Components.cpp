@@ -6,6 +6,8 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game3/FinalGame3.h"
+#include "games/final/game4/FinalGame4.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
@@ -124,7 +126,11 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
-void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
+void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame3>("FinalGame3");
+    table.Add<FinalGame4>("FinalGame4");
+    table.Add<FinalGame7>("FinalGame7");
+}
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
