@@ -167,7 +167,7 @@ Routine FinalGame4::ElevatorToFloor(Vec2 pos) {
 Routine FinalGame4::HideElevator() { co_await Wait(MoveElevator(ScreenY(skyHeight), "up")); }
 
 void FinalGame4::GameHintLogic() {
-    if (activeObj) {
+    if (activeObj && !gameEnded) {
         if (const Object* thing = FreeNamed(things, activeObj->name)) {
             HintTap(thing->position());
         }
