@@ -27,8 +27,8 @@ protected:
         EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
         for (int course = 1; course <= 3; ++course) {
             for (int number = 1; number <= 3; ++number) {
-                foods[{course, number}] = &game()->object().Child(
-                    "items/course" + std::to_string(course) + "/" + std::to_string(number));
+                foods[{course, number}] =
+                    &game()->object().Child("items/course" + std::to_string(course) + "/" + std::to_string(number));
             }
         }
     }
@@ -42,7 +42,9 @@ protected:
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     bool Fed(Object& food) { return GameHelper::IsObjectInstalled(food); }
 
-    void WaitForTouch() { ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10)); }
+    void WaitForTouch() {
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
+    }
 
     /// Drags where the hand shows, and gives whether it showed anything.
     bool FollowHint() {
@@ -117,12 +119,11 @@ TEST_F(FinalGame3Test, FollowingTheHintsFeedsThreeCoursesAndTheMonstersJumpAway)
     EXPECT_EQ(Scenes::FindAll<FinalParticles>().size(), 1U) << "the game ends once";
 }
 
-/// Where a food of the first course is let go, and what follows.
+/// Where the grapes of the first course, the violet monster's, are let go, and what follows.
 struct Drop {
     const char* what;
-    int number;            ///< of the monster whose food is dragged
-    const char* over;      ///< the monster over which it is let go, or none
-    Vec2 offset;           ///< from that monster's feet, or from the middle of the screen
+    const char* over;  ///< the monster over which it is let go, or none
+    Vec2 offset;       ///< from that monster's feet, or from the middle of the screen
     bool fed;
 };
 
@@ -131,7 +132,7 @@ class FinalGame3DropTest : public FinalGame3Test, public testing::WithParamInter
 TEST_P(FinalGame3DropTest, OnlyItsOwnMonsterEatsAFoodAndAnyOtherDropGoesHome) {
     const Drop& drop = GetParam();
     WaitForTouch();
-    Object& held = food(1, drop.number);
+    Object& held = food(1, 1);
     const Vec2 rest = held.position();
     const Vec2 point = (drop.over ? monster(drop.over).position() : Vec2{}) + drop.offset;
     sim.Drag(rest, point, 0.4f);
@@ -155,14 +156,13 @@ TEST_P(FinalGame3DropTest, OnlyItsOwnMonsterEatsAFoodAndAnyOtherDropGoesHome) {
     EXPECT_THAT(game()->lastHint->points[1], IsAt(mouth("green").x, mouth("green").y)) << "the apple comes first";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, FinalGame3DropTest,
-    testing::Values(Drop{"AtItsMouth", 1, "violet", {0, 1.76f}, true},
-                    Drop{"OnItsTummyFarFromItsMouth", 1, "violet", {0.6f, 0.6f}, true},
-                    Drop{"OverAnotherMonster", 1, "pink", {0, 2}, false},
-                    Drop{"OverAnotherMonstersMouth", 1, "green", {0, 1.5f}, false},
-                    Drop{"OnTheOpenMeadow", 1, nullptr, {-1, 1.5f}, false}),
-    [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Drops, FinalGame3DropTest,
+                         testing::Values(Drop{"AtItsMouth", "violet", {0, 1.76f}, true},
+                                         Drop{"OnItsTummyFarFromItsMouth", "violet", {0.6f, 0.6f}, true},
+                                         Drop{"OverAnotherMonster", "pink", {0, 2}, false},
+                                         Drop{"OverAnotherMonstersMouth", "green", {0, 1.5f}, false},
+                                         Drop{"OnTheOpenMeadow", nullptr, {-1, 1.5f}, false}),
+                         [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.what); });
 
 TEST_F(FinalGame3Test, AMonsterShutsItsMouthOnceForAnotherFoodAndOpensItForItsOwn) {
     WaitForTouch();

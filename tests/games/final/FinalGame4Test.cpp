@@ -43,7 +43,9 @@ protected:
         return "";
     }
 
-    void WaitForTouch() { ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15)); }
+    void WaitForTouch() {
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    }
 
     /// Taps where the hand shows, and gives whether it showed anything.
     bool FollowHint() {

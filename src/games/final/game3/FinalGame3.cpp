@@ -29,7 +29,8 @@ constexpr float leapHeight = 2;
 constexpr const char* busyAnimations[] = {"appear", "joy", "tap"};
 
 bool IsBusy(std::string_view animation) {
-    return animation.empty() || animation == "eat" || std::ranges::any_of(busyAnimations, [animation](const char* busy) {
+    return animation.empty() || animation == "eat" ||
+           std::ranges::any_of(busyAnimations, [animation](const char* busy) {
                return animation.find(busy) != std::string_view::npos;
            });
 }
@@ -123,9 +124,8 @@ void FinalGame3::OnPickUp(Object& food) {
 }
 
 Skeleton* FinalGame3::MonsterOf(const Object& food) const {
-    const auto eater = std::ranges::find_if(spines, [&food](const Ref<Skeleton>& monster) {
-        return monster && monster->object().tag == food.name;
-    });
+    const auto eater = std::ranges::find_if(
+        spines, [&food](const Ref<Skeleton>& monster) { return monster && monster->object().tag == food.name; });
     return eater == spines.end() ? nullptr : eater->get();
 }
 
