@@ -1,5 +1,6 @@
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "games/core/balloons/FinalParticles.h"
@@ -158,7 +159,7 @@ TEST_P(FinalGame3DropTest, OnlyItsOwnMonsterEatsAFoodAndAnyOtherDropGoesHome) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, FinalGame3DropTest,
                          testing::Values(Drop{"AtItsMouth", "violet", {0, 1.76f}, true},
-                                         Drop{"OnItsTummyFarFromItsMouth", "violet", {0.6f, 0.6f}, true},
+                                         Drop{"OnItsTummyFarFromItsMouth", "violet", {1.7f, 0.8f}, true},
                                          Drop{"OverAnotherMonster", "pink", {0, 2}, false},
                                          Drop{"OverAnotherMonstersMouth", "green", {0, 1.5f}, false},
                                          Drop{"OnTheOpenMeadow", nullptr, {-1, 1.5f}, false}),
@@ -199,6 +200,8 @@ TEST_F(FinalGame3Test, TwoFoodsFedInQuickSuccessionCountOnceEachAndTheLastCloses
     EXPECT_EQ(skeleton("violet").CurrentAnimation(), "eat");
     sim.Drag(food(1, 2).position(), mouth("pink"), 0.3f);
     EXPECT_TRUE(Fed(food(1, 2))) << "while the violet one still eats";
+    EXPECT_EQ(food(1, 1).Require<SpriteRenderer>().order, 31) << "each eaten food over the one before";
+    EXPECT_EQ(food(1, 2).Require<SpriteRenderer>().order, 32);
 
     sim.Tap(monster("pink").position() + Vec2{0, 1});
     sim.Step();

@@ -35,6 +35,11 @@ bool IsBusy(std::string_view animation) {
            });
 }
 
+/// A monster's own entrance or exit, named for its place among them, from 0, and for its name.
+std::string OwnAnimation(std::string_view kind, std::size_t place, const Skeleton& monster) {
+    return std::string(kind) + std::to_string(place + 1) + "_" + monster.object().name;
+}
+
 }  // namespace
 
 void FinalGame3::Describe(Fields& fields) {
@@ -48,7 +53,7 @@ void FinalGame3::StartGame() {
     for (std::size_t i = 0; i < monsters.size() && i < std::size(skins); ++i) {
         Skeleton& monster = monsters[i]->Require<Skeleton>();
         monster.SetSkin(skins[i]);
-        GameHelper::SetAnimationToSetup(monster, "appear" + std::to_string(i + 1) + "_" + monster.object().name);
+        GameHelper::SetAnimationToSetup(monster, OwnAnimation("appear", i, monster));
         monster.color.a = 0;
         monster.object().Add<BoxCollider>();
         ListenToMonster(monster, static_cast<int>(i + 1));
@@ -92,8 +97,7 @@ Routine FinalGame3::ShowSpine() {
     for (std::size_t i = 0; i < spines.size(); ++i) {
         Skeleton& monster = *spines[i];
         monster.color.a = 1;
-        const float length =
-            GameHelper::PlayThenIdle(monster, "appear" + std::to_string(i + 1) + "_" + monster.object().name);
+        const float length = GameHelper::PlayThenIdle(monster, OwnAnimation("appear", i, monster));
         if (i + 1 == spines.size()) {
             Object& last = monster.object();
             const float place = last.position().x;
@@ -269,8 +273,7 @@ Routine FinalGame3::StopGame() {
 Routine FinalGame3::HideSpine() {
     for (std::size_t i = 0; i < spines.size(); ++i) {
         Skeleton& monster = *spines[i];
-        const float length =
-            GameHelper::PlayOnce(monster, "disappear" + std::to_string(i + 1) + "_" + monster.object().name);
+        const float length = GameHelper::PlayOnce(monster, OwnAnimation("disappear", i, monster));
         Object& body = monster.object();
         const Vec2 leap = GetScreenSizeInWorldPoint(i + 1 == spines.size() ? leapRight : leapLeft, 0);
         body.JumpTo(body.position() + leap, leapHeight, length - 0.5f).With(Ease::OutSine).After(0.5f);
