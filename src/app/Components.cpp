@@ -6,23 +6,32 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game1/FinalGame1.h"
+#include "games/final/game2/FinalGame2.h"
 #include "games/final/game3/FinalGame3.h"
 #include "games/final/game4/FinalGame4.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number10Acquaintance.h"
+#include "games/path/lessons/Number11Acquaintance.h"
 #include "games/path/lessons/Number12Acquaintance.h"
 #include "games/path/lessons/Number13Acquaintance.h"
+#include "games/path/lessons/Number14Acquaintance.h"
 #include "games/path/lessons/Number15Acquaintance.h"
 #include "games/path/lessons/Number16Acquaintance.h"
+#include "games/path/lessons/Number17Acquaintance.h"
+#include "games/path/lessons/Number18Acquaintance.h"
 #include "games/path/lessons/Number19Acquaintance.h"
 #include "games/path/lessons/Number1Acquaintance.h"
+#include "games/path/lessons/Number20Acquaintance.h"
 #include "games/path/lessons/Number2Acquaintance.h"
+#include "games/path/lessons/Number3Acquaintance.h"
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "games/path/lessons/Number6Acquaintance.h"
 #include "games/path/lessons/Number7Acquaintance.h"
+#include "games/path/lessons/Number8Acquaintance.h"
 #include "games/path/lessons/Number9Acquaintance.h"
 #include "games/path/math/MathAnimation.h"
 #include "games/path/math/MathGame.h"
@@ -30,6 +39,7 @@
 #include "games/path/pick/TapOnNumbers.h"
 #include "games/path/tracing/CommonTracingParticle.h"
 #include "games/path/tracing/TracingNumberGame.h"
+#include "parents/gate/ParentalGate.h"
 #include "parents/languages/ChangeLanguage.h"
 #include "parents/languages/IfLanguage.h"
 #include "parents/languages/Locale.h"
@@ -109,7 +119,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number4Acquaintance>("Number4Acquaintance");
     table.Add<Number1Acquaintance>("Number1Acquaintance");
     table.Add<Number2Acquaintance>("Number2Acquaintance");
+    table.Add<Number3Acquaintance>("Number3Acquaintance");
     table.Add<Number7Acquaintance>("Number7Acquaintance");
+    table.Add<Number8Acquaintance>("Number8Acquaintance");
+    table.Add<Number11Acquaintance>("Number11Acquaintance");
     table.Add<Number16Acquaintance>("Number16Acquaintance");
     table.Add<Number19Acquaintance>("Number19Acquaintance");
     table.Add<Number12Acquaintance>("Number12Acquaintance");
@@ -118,6 +131,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<Number6Acquaintance>("Number6Acquaintance");
     table.Add<Number9Acquaintance>("Number9Acquaintance");
     table.Add<Number10Acquaintance>("Number10Acquaintance");
+    table.Add<Number14Acquaintance>("Number14Acquaintance");
+    table.Add<Number17Acquaintance>("Number17Acquaintance");
+    table.Add<Number18Acquaintance>("Number18Acquaintance");
+    table.Add<Number20Acquaintance>("Number20Acquaintance");
     table.Add<MathAnimation>("MathAnimation");
     table.Add<MathGame>("MathGame");
     table.Add<NumberSpineController>("NumberSpineController");
@@ -127,6 +144,8 @@ void AddNumberPath(ComponentTable& table) {
 }
 
 void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame1>("FinalGame1");
+    table.Add<FinalGame2>("FinalGame2");
     table.Add<FinalGame3>("FinalGame3");
     table.Add<FinalGame4>("FinalGame4");
     table.Add<FinalGame7>("FinalGame7");
@@ -134,6 +153,7 @@ void AddFinalGames(ComponentTable& table) {
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
+    table.Add<ParentalGate>("ParentalGate");
     table.Add<IfLanguage>("IfLanguage");
     table.Add<LocaleSample>("LocaleSample");
     table.Add<ForParentsController>("ForParentsController");

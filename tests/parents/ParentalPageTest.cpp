@@ -1,7 +1,13 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/ports/Platform.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichMarkup.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "parents/page/PageText.h"
@@ -38,13 +44,42 @@ protected:
     }
 
     void TapOn(Object& object) { sim.Tap(object.localToWorld().Point(object.Require<UiRect>().rect().centre())); }
+
+    /// On a phone the tabs are in the side menu, which the menu button slides in first.
+    void ChooseTab(const Ref<Object>& tab) {
+        if (menu().menuShelf) {
+            TapOn(*menu().menuButton);
+            sim.Run(0.5f);
+        }
+        TapOn(*tab);
+        sim.Run(0.5f);
+    }
+
+    /// Opens every answer of the help center.
+    static void OpenAnswers() {
+        for (const char* question : {"levels", "voice", "music", "reminders"}) {
+            menu().pageHelpCenter->Child(fmt::format("window/column/{}/answer", question)).SetActive(true);
+        }
+    }
 };
 
-/// Not a check but a look: with TAVO_FRAMES naming a folder, each tab of the page in "parents-<width>.png".
+/// Not a check but a look: with TAVO_FRAMES naming a folder, each tab of the page in "parents-<width>.png", the help
+/// center once more with its answers open; in the interface language TAVO_LANGUAGE, if it names one, and then
+/// in "parents-<language>-<width>.png".
 TEST_P(ParentalPage, Sheet) {
     const char* folder = std::getenv("TAVO_FRAMES");
     if (!folder) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    std::string prefix = "parents-";
+    if (const char* asked = std::getenv("TAVO_LANGUAGE")) {
+        const auto language = Localization::FindLanguage(asked);
+        ASSERT_TRUE(language) << asked;
+        Localization::SetCurrentLanguage(*language);
+        prefix += Localization::CurrentLanguageCode() + "-";
+        // Opened again, as it opens in a language chosen before.
+        sim.engine().Launch("ParentalPage");
+        sim.Run(0.5f);
     }
     const Vec2 size = GetParam();
     const int width = static_cast<int>(size.x) / 2;
@@ -55,19 +90,111 @@ TEST_P(ParentalPage, Sheet) {
     const auto capture = [&] { Pictures::Paste(sim.Capture(), sheet, shot++ * width, 0, width, height); };
     capture();
     for (const Ref<Object>& tab : {menu().buttonSettings, menu().buttonHelpCenter}) {
-        if (menu().menuShelf) {
-            TapOn(*menu().menuButton);
-            sim.Run(0.5f);
-        }
-        TapOn(*tab);
-        sim.Run(0.5f);
+        ChooseTab(tab);
         capture();
     }
-    Pictures::Paste(sim.Capture(), sheet, 3 * width, 0, width, height);
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("parents-{}.png", width * 2));
+    OpenAnswers();
+    sim.Run(0.1f);
+    capture();
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("{}{}.png", prefix, width * 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ParentalPage, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}, Vec2{1080, 2340}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+/// The page's words in each of the languages of its list, on the narrowest tablet and on an upright phone.
+class PageWords : public ParentalPage {
+protected:
+    static SettingsController& settings() { return menu().pageSettings->Require<SettingsController>(); }
+
+    /// Every text that the layout shows, with where it is.
+    static void EachText(Object& object, const std::string& path,
+                         const std::function<void(const std::string&, Text*, RichText*)>& check) {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        Text* plain = object.Get<Text>();
+        RichText* rich = object.Get<RichText>();
+        if (plain || rich) {
+            check(path, plain, rich);
+        }
+        for (const auto& child : object.ownedChildren()) {
+            EachText(*child, path + "/" + child->name, check);
+        }
+    }
+};
+
+TEST_P(PageWords, EveryRowOfTheLanguageListSwitchesThePageToItsLanguageAtOnce) {
+    ChooseTab(menu().buttonSettings);
+    Object& page = *menu().pageSettings;
+    ScrollView& list = page.Child("languages/window").Require<ScrollView>();
+    const std::vector<std::string> languages = settings().allLanguages;
+    ASSERT_EQ(languages.size(), 39U);
+    const auto shown = [&](const char* path) { return page.Child(path).Require<Text>().text; };
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        TapOn(page.Child("main/column/language"));
+        sim.Run(0.3f);
+        Object& row = *page.Child("languages/window/column").children()[i];
+        list.ScrollTo(std::min(-row.Require<UiRect>().anchoredPosition().y, list.Overflow()));
+        sim.Step();
+        TapOn(row.Child("bg"));
+        sim.Step();
+
+        const auto language = Localization::FindLanguage(row.name);
+        ASSERT_TRUE(language) << row.name;
+        EXPECT_EQ(Localization::CurrentLanguage(), *language) << row.name;
+        EXPECT_TRUE(page.Child("main").activeInHierarchy()) << row.name;
+        EXPECT_EQ(menu().buttonSettings->Child("Text").Require<Text>().text,
+                  PageText::Words("tab-settings", *language));
+        EXPECT_EQ(shown("main/column/music/label"), PageText::Words("settings-music", *language));
+        EXPECT_EQ(shown("languages/heading"), PageText::Words("settings-languages", *language));
+        if (*language != "English") {
+            EXPECT_NE(shown("main/column/music/label"), PageText::Words("settings-music", "English"))
+                << *language << " has a row of its own in the table";
+        }
+        const bool rightToLeft = *language == "Arabic" || *language == "Hebrew";
+        EXPECT_EQ(page.Child("main/column/music/label").Require<Text>().alignment,
+                  rightToLeft ? Text::Alignment::Right : Text::Alignment::Left)
+            << *language << " starts its lines on its own side";
+    }
+}
+
+TEST_P(PageWords, EveryTextOfThePageFitsItsBoxAndHasItsGlyphsInEveryLanguage) {
+    const auto table = Resources::ReadJson(PageText::tablePath);
+    ASSERT_TRUE(table);
+    const nlohmann::json& english = table->at("English");
+    OpenAnswers();
+    menu().pageSettings->Child("languages").SetActive(true);
+    Object& layout = *menu().object().parent();
+    for (const std::string& row : settings().allLanguages) {
+        const std::string language = Localization::FindLanguage(row).value_or(row);
+        Localization::SetCurrentLanguage(language);
+        ASSERT_TRUE(table->contains(language)) << language;
+        for (const auto& [key, words] : english.items()) {
+            EXPECT_TRUE(table->at(language).contains(key)) << language << " lacks " << key;
+        }
+        std::vector<std::string> links;
+        for (const RichSpan& span : ParseRichText(PageText::Words("links", language))) {
+            if (span.link && !span.text.empty()) {
+                links.push_back(*span.link);
+            }
+        }
+        EXPECT_THAT(links, testing::UnorderedElementsAre("privacy", "terms", "contact_us")) << language;
+        EXPECT_NE(PageText::Words("app-name", language).find("Tavo Pell"), std::string::npos) << language;
+
+        for (std::size_t i = 0; i < menu().menuObjects.size(); ++i) {
+            menu().SetActiveMenu(*menu().menuObjects[i], *menu().pageObjects[i]);
+            sim.Step();
+            EachText(layout, layout.name, [&](const std::string& path, Text* plain, RichText* rich) {
+                const std::string& text = plain ? plain->text : rich->text;
+                EXPECT_TRUE(Platform::typesetter().HasGlyphsFor(text)) << language << " " << path << ": " << text;
+                EXPECT_TRUE(plain ? plain->Fits() : rich->Fits()) << language << " " << path << ": " << text;
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PageWords, testing::Values(Vec2{1440, 1080}, Vec2{1080, 2340}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 /// The page reached as a parent reaches it: from the menu's parents' button, through the gate.

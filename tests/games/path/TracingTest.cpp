@@ -247,7 +247,8 @@ TEST_F(Tracing, AtAPenLiftTheDropLeavesTheFingerAndCannotBeTakenUntilItLands) {
 TEST_F(Tracing, AfterTheLastWaypointTheDropTakesNoMoreTouches) {
     Start(1);
     WaitForTheFirstPiece();
-    while (sim.faults.empty() && !GameHelper::IsObjectInstalled(drop())) {
+    // The game hands on to the next scene once the number is traced.
+    while (sim.faults.empty() && game() && !GameHelper::IsObjectInstalled(drop())) {
         FollowHint();
         sim.Run(0.1f);
     }
@@ -338,7 +339,8 @@ TEST_P(TracingFrames, Sheet) {
     }
     WaitForTheFirstPiece();
     capture();
-    while (sim.faults.empty() && !GameHelper::IsObjectInstalled(drop())) {
+    // The game hands on to the next scene once the number is traced.
+    while (sim.faults.empty() && game() && !GameHelper::IsObjectInstalled(drop())) {
         game()->lastHint.reset();
         game()->GameHintLogic();
         if (game()->lastHint) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/pictures/Lettering.h"
 #include "engine/core/Files.h"
 
 namespace tavo::bake {
@@ -229,6 +230,7 @@ void Drawing::Finish(const Values& values, const Content& content) {
         all.emplace(pair.substr(0, pair.find('=')), pair.substr(pair.find('=') + 1));
     }
     Expand(root(), all, content);
+    OutlineLetters(root(), content);
     AddReferenced(root(), root().append_child("defs"), [](const std::string& id) {
         pugi::xml_node found;
         for (const Drawing& definitions : sharedDefinitions) {
@@ -345,7 +347,9 @@ std::vector<pugi::xml_node> PartsOf(pugi::xml_node element) {
     std::vector<pugi::xml_node> parts;
     for (const pugi::xml_node child : element.children()) {
         if (std::string_view(child.name()) == "text") {
-            throw SourceError(LocationOf(child), "draw letters as paths: text would depend on the machine's fonts");
+            throw SourceError(LocationOf(child),
+                              "draw letters as paths, or name the font that they are set in: text would depend on the "
+                              "machine's fonts");
         }
         if (drawn.contains(child.name()) && !element.attribute("data-whole")) {
             parts.push_back(child);

@@ -1,7 +1,5 @@
 #include "games/core/final/FinalGame.h"
 
-#include <charconv>
-
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/voice/SpeakerController.h"
 
@@ -51,11 +49,8 @@ void FinalGame::WrongTap(Object& answer) {
 }
 
 void FinalGame::SayItsNumber(const Object& piece) {
-    const std::string_view name = piece.name;
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error == std::errc() && end == name.data() + name.size()) {
-        SpeakerController::PlayNumber(number, true, false);
+    if (const std::optional<int> number = GameHelper::NumberOf(piece)) {
+        SpeakerController::PlayNumber(*number, true, false);
     }
 }
 

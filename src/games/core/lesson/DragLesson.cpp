@@ -16,7 +16,7 @@ void DragLesson::OnPointerDown(const PointerEvent& event) {
         return;
     }
     touchedObject = event.hit;
-    GameHelper::SetSortingOrder(touchedObject, heldOrder);
+    GameHelper::SetSortingOrder(&Picture(*touchedObject), heldOrder);
     deltaPos = GameHelper::GetTouchDeltaPosition(*touchedObject, event.position);
     GameHelper::OnObjectTap(*touchedObject, pieceScale, 0);
     OnPickUp(*touchedObject);
@@ -43,10 +43,11 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
     }
     const Ref<Object> released = std::exchange(touchedObject, {});
     if (releasedOrder) {
-        GameHelper::SetSortingOrder(released, *releasedOrder);
+        GameHelper::SetSortingOrder(&Picture(*released), *releasedOrder);
     }
     if (IsWrongDrop(*released)) {
         PlayEffect(wrongSE);
+        OnWrongDrop(*released);
         GameHelper::ActionWrong(*released, [this](Object& piece) {
             StartHint();
             ReturnObjectToBack(piece);
@@ -71,7 +72,6 @@ void DragLesson::OnPointerClick(const PointerEvent& event) {
     }
 }
 
-/// The piece is handed over in the frame of the snap, so that the rest of the same gesture does nothing.
 void DragLesson::Place(Object& piece) {
     const Ref<Object> placed = &piece;
     touchedObject = {};

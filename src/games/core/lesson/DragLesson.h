@@ -40,6 +40,11 @@ protected:
     /// Whether a piece let go here is a wrong answer, which shakes its head to the wrong sound before it goes home.
     virtual bool IsWrongDrop(const Object& /*piece*/) { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
+    /// What a piece draws itself with, which is raised above all else while it is held: the piece itself, unless
+    /// its picture is a part of it.
+    virtual Object& Picture(Object& piece) { return piece; }
+    /// The piece's own answer to being wrong, beside its shake of the head.
+    virtual void OnWrongDrop(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
     void ListenToCharacter() { ListenTo(*spine); }
@@ -54,6 +59,9 @@ protected:
     /// A distance given as a share of the screen's height.
     static float ScreenShare(float share);
 
+    /// Hands the held piece to `OnObjectOnTarget` in this very frame, so that the rest of the same gesture does
+    /// nothing; for a lesson with a rule of its own for where a piece may be let go.
+    void Place(Object& piece);
     /// Counts the round; true when it was the last. Touch goes off at once after the last.
     bool CountRound();
     /// Calls the hand back after a placement, unless a later placement has ended the game meanwhile.
@@ -75,7 +83,6 @@ protected:
 
 private:
     Routine TapSpine();
-    void Place(Object& piece);
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "games/core/lesson/Lesson.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "games/core/helpers/GameHelper.h"
 #include "shell/sound/SoundsPlayerCustom.h"
@@ -38,6 +39,30 @@ Object* Lesson::FirstFree(const std::vector<Ref<Object>>& objects) {
     const auto free = std::ranges::find_if(
         objects, [](const Ref<Object>& object) { return object && !GameHelper::IsObjectInstalled(*object); });
     return free == objects.end() ? nullptr : free->get();
+}
+
+float Lesson::PlayOver(Skeleton& skeleton, int track, std::string_view animation) {
+    GameHelper::SetAnimation(skeleton, track, animation, false);
+    const float length = skeleton.Duration(animation);
+    StartRoutine(ClearWhenDone(&skeleton, track, length));
+    return length;
+}
+
+/// A later playing of the same one-shot is not finished yet, and clears the track itself when it is.
+Routine Lesson::ClearWhenDone(Ref<Skeleton> skeleton, int track, float length) {
+    co_await Wait(length);
+    if (!skeleton) {
+        co_return;
+    }
+    if (const TrackEntry* entry = skeleton->CurrentEntry(track); entry && entry->finished()) {
+        skeleton->ClearTrack(track);
+    }
+}
+
+bool Lesson::ReleasedOver(const Object& thing) {
+    const auto* collider = thing.Get<Collider>();
+    return Input::pointerWentUp() && collider &&
+           collider->Contains(GameHelper::ConvertScreenToWorld(Input::pointerPosition()));
 }
 
 bool Lesson::ReleasedOnOpenScreen() { return Input::pointerWentUp() && !IsPointerOverUIObject(); }

@@ -1,0 +1,136 @@
+#include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/path/lessons/Number17Acquaintance.h"
+#include "platform/sdl/Pictures.h"
+#include "support/LessonTest.h"
+
+namespace tavo {
+namespace {
+
+/// The island and the pads have come up and the frog has popped out onto the island.
+constexpr float untilReady = 4;
+/// One hop, after which the frog waits for the next tap.
+constexpr float hopTime = 1.05f;
+
+/// The lesson of 17 entered on its own, as the host game would load it, with nobody to hand back to.
+class Lesson17 : public LessonTest<Number17Acquaintance> {
+protected:
+    explicit Lesson17(Vec2 size = {1920, 1080}) : LessonTest(17, size) {}
+
+    Object& row() { return lesson()->object().Child("leaves"); }
+    Object& pad(int k) { return row().Child(k); }
+    Skeleton& frog() { return *Scenes::Find("frog")->Get<Skeleton>(); }
+};
+
+class Lesson17Screens : public Lesson17, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson17Screens() : Lesson17(GetParam()) {}
+};
+
+TEST_P(Lesson17Screens, FollowingTheHandHopsTheFrogAlongSeventeenPadsCountedAndItBecomesAPrince) {
+    sim.Run(untilReady);
+    EXPECT_THAT(Heard("levels/number17/task1"), Not(IsEmpty()));
+    for (int k = 1; k <= 17; ++k) {
+        EXPECT_EQ(pad(k).Child("num").name, "num") << "pad " << k << " carries its number";
+    }
+    for (int hop = 1; hop <= 17; ++hop) {
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
+        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty());
+        ASSERT_TRUE(FollowHint(hopTime));
+        EXPECT_NEAR(frog().object().position().x, 0, 1e-3f) << "the row slid so that it landed in the middle";
+    }
+    std::vector<std::string> counted = Counted();
+    ASSERT_EQ(counted.size(), 17U);
+    for (int k = 1; k <= 17; ++k) {
+        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
+    }
+    EXPECT_NEAR(pad(17).position().x, 0, 1e-3f) << "the last pad ends in the middle";
+
+    sim.Run(4);
+    EXPECT_EQ(frog().object().scale().x, 0) << "the frog is gone where the crown burst";
+    EXPECT_EQ(Heard("prince_appear").size(), 1U);
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    EXPECT_LT(pad(17).position().y, -5.4f) << "the far pads sank";
+    EXPECT_LT(pad(10).position().y, -5.4f);
+    EXPECT_GT(pad(9).position().y, -5.4f) << "those long out of sight stay";
+    EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+TEST_F(Lesson17, TheFirstPadsPopUpOneByOneAndTheRestAtOnceWithTwoSplashes) {
+    sim.Run(1.3f);
+    EXPECT_GT(pad(1).scale().x, 0);
+    EXPECT_EQ(pad(2).scale().x, 0);
+    sim.Run(0.25f);
+    EXPECT_GT(pad(2).scale().x, 0);
+    EXPECT_EQ(pad(3).scale().x, 0);
+    sim.Run(0.6f);
+    EXPECT_GT(pad(4).scale().x, 0);
+    EXPECT_EQ(pad(5).scale().x, 0);
+    sim.Run(0.2f);
+    EXPECT_GT(pad(17).scale().x, 0) << "from the fifth on they come together";
+    EXPECT_EQ(Heard("island_appear").size(), 2U);
+}
+
+TEST_F(Lesson17, TwoQuickTapsMakeOneHopCountedAsTheFrogComesDown) {
+    sim.Run(untilReady);
+    sim.Tap({0, 0});
+    sim.Run(0.2f);
+    sim.Tap({-2, 3});
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "it is still in the air";
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
+    sim.Run(hopTime);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
+    EXPECT_NEAR(row().position().x, -pad(1).localPosition().x * row().scale().x, 1e-3f) << "one pad along";
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson17-<width>.png".
+class Lesson17Frames : public Lesson17Screens {};
+
+TEST_P(Lesson17Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 6;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+        ++shot;
+    };
+    for (int i = 0; i < 5; ++i) {
+        sim.Run(untilReady / 5);
+        capture();
+    }
+    for (int hop = 1; hop <= 17; ++hop) {
+        sim.Tap({0, 0});
+        if (hop % 4 == 1 || hop == 17) {
+            sim.Run(0.4f);
+            capture();
+            sim.Run(hopTime - 0.4f);
+        } else {
+            sim.Run(hopTime);
+        }
+    }
+    while (shot < columns * rows) {
+        sim.Run(0.3f);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson17-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,147 @@
+#include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/path/lessons/Number18Acquaintance.h"
+#include "platform/sdl/Pictures.h"
+#include "support/LessonTest.h"
+
+namespace tavo {
+namespace {
+
+/// The monkey has dropped onto the ladder.
+constexpr float untilReady = 2.2f;
+/// One rung, after which the monkey waits for the next tap.
+constexpr float climbTime = 1.05f;
+
+/// The lesson of 18 entered on its own, as the host game would load it, with nobody to hand back to.
+class Lesson18 : public LessonTest<Number18Acquaintance> {
+protected:
+    explicit Lesson18(Vec2 size = {1920, 1080}) : LessonTest(18, size) {}
+
+    Skeleton& monkey() { return lesson()->object().Child("spine").Require<Skeleton>(); }
+    Object& banana() { return lesson()->object().Child("banana"); }
+    Vec2 onTheMonkey() { return monkey().object().Require<Collider>().bounds().centre(); }
+
+    /// What the five signs show, from the top; "" for a hidden one.
+    std::vector<std::string> Signs() {
+        std::vector<std::string> shown;
+        for (int place = 1; place <= 5; ++place) {
+            const std::string slot = "active_numbers" + std::to_string(place);
+            shown.push_back(monkey().SlotColor(slot).a > 0 ? monkey().Attachment(slot) : "");
+        }
+        return shown;
+    }
+};
+
+class Lesson18Screens : public Lesson18, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson18Screens() : Lesson18(GetParam()) {}
+};
+
+TEST_P(Lesson18Screens, FollowingTheHandClimbsEighteenRungsCountedAndTheMonkeyCheersAndGoes) {
+    sim.Run(untilReady);
+    EXPECT_THAT(Heard("levels/number18/task1"), Not(IsEmpty()));
+    EXPECT_THAT(Signs(), ElementsAre("2", "1", "", "", ""));
+    const float bananaStart = banana().position().y;
+    for (int rung = 1; rung <= 18; ++rung) {
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
+        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty()) << "the monkey keeps clear of the hand";
+        ASSERT_TRUE(FollowHint(climbTime));
+    }
+    std::vector<std::string> counted = Counted();
+    ASSERT_EQ(counted.size(), 18U);
+    for (int k = 1; k <= 18; ++k) {
+        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
+    }
+    EXPECT_THAT(Signs(), ElementsAre("", "", "18", "17", "16"));
+    EXPECT_NEAR(bananaStart - banana().position().y, 0.84f * 10.8f, 1e-3f) << "it came down at 17 and at 18";
+    EXPECT_EQ(banana().Require<SpriteRenderer>().color.a, 0) << "and burst";
+    EXPECT_EQ(Heard("banana").size(), 1U);
+
+    sim.Run(5);
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    EXPECT_EQ(monkey().CurrentAnimation(), "disappear");
+    EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+TEST_F(Lesson18, EachRungIsCountedAsTheMonkeyPullsItselfUpAndTheSignsMoveOnWhenItHasClimbed) {
+    sim.Run(untilReady);
+    EXPECT_EQ(monkey().CurrentAnimation(), "idle");
+    EXPECT_TRUE(monkey().CurrentEntry(Skeleton::mainTrack)->loop) << "it breathes and blinks while it waits";
+    sim.Tap({0, 0});
+    sim.Run(0.3f);
+    EXPECT_THAT(Counted(), IsEmpty());
+    sim.Run(0.1f);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
+    EXPECT_THAT(Signs(), ElementsAre("2", "1", "", "", "")) << "not yet on the rung";
+    sim.Run(0.7f);
+    EXPECT_THAT(Signs(), ElementsAre("3", "2", "1", "", ""));
+    EXPECT_EQ(monkey().CurrentAnimation(), "idle");
+}
+
+TEST_F(Lesson18, ATapOnTheMonkeyMakesItGiggleAndClimbsNothingAndTwoQuickTapsClimbOnce) {
+    sim.Run(untilReady);
+    sim.Tap(onTheMonkey());
+    EXPECT_EQ(monkey().CurrentAnimation(), "tap");
+    sim.Run(0.2f);
+    sim.Tap({0, 0});
+    sim.Run(climbTime);
+    EXPECT_THAT(Counted(), IsEmpty()) << "the giggle holds the next tap back for a moment";
+    EXPECT_THAT(Heard("tap"), Not(IsEmpty()));
+
+    sim.Tap({0, 0});
+    sim.Run(0.2f);
+    sim.Tap({4, -3});
+    sim.Run(climbTime);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson18-<width>.png".
+class Lesson18Frames : public Lesson18Screens {};
+
+TEST_P(Lesson18Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 6;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+        ++shot;
+    };
+    for (int i = 0; i < 4; ++i) {
+        sim.Run(untilReady / 4);
+        capture();
+    }
+    for (int rung = 1; rung <= 18; ++rung) {
+        sim.Tap({0, 0});
+        if (rung == 1 || rung >= 16) {
+            for (int i = 0; i < 4; ++i) {
+                sim.Run(climbTime / 4);
+                capture();
+            }
+        } else {
+            sim.Run(climbTime);
+        }
+    }
+    while (shot < columns * rows) {
+        sim.Run(0.4f);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson18-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,137 @@
+#include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/path/lessons/Number20Acquaintance.h"
+#include "platform/sdl/Pictures.h"
+#include "support/LessonTest.h"
+
+namespace tavo {
+namespace {
+
+/// The snail has popped out and the strawberries have come up.
+constexpr float untilReady = 3.2f;
+/// One step: the crawl, the bite and the munching, after which the snail waits for the next tap.
+constexpr float stepTime = 2.2f;
+
+/// The lesson of 20 entered on its own, as the host game would load it, with nobody to hand back to.
+class Lesson20 : public LessonTest<Number20Acquaintance> {
+protected:
+    explicit Lesson20(Vec2 size = {1920, 1080}) : LessonTest(20, size) {}
+
+    Skeleton& snail() { return *Scenes::Find("spine")->Get<Skeleton>(); }
+    Object& earth() { return lesson()->object().Child("earth"); }
+    Object& berry(int k) { return earth().Child(std::to_string(k)); }
+    Vec2 onTheSnail() { return snail().object().Require<Collider>().bounds().centre(); }
+};
+
+class Lesson20Screens : public Lesson20, public testing::WithParamInterface<Vec2> {
+protected:
+    Lesson20Screens() : Lesson20(GetParam()) {}
+};
+
+TEST_P(Lesson20Screens, FollowingTheHandFeedsTheSnailTwentyStrawberriesCountedAndItHopsAway) {
+    const float first = berry(1).position().x;
+    const float last = berry(20).position().x;
+    sim.Run(untilReady);
+    EXPECT_THAT(Heard("levels/number20/task1"), Not(IsEmpty()));
+    const float ground = earth().position().x;
+    for (int step = 1; step <= 20; ++step) {
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
+        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty()) << "the snail keeps clear of the hand";
+        ASSERT_TRUE(FollowHint(stepTime));
+        EXPECT_EQ(berry(step).Require<SpriteRenderer>().color.a, 0) << "strawberry " << step << " is eaten";
+    }
+    std::vector<std::string> counted = Counted();
+    ASSERT_EQ(counted.size(), 20U);
+    for (int k = 1; k <= 20; ++k) {
+        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
+    }
+    EXPECT_NEAR(earth().position().x - ground, first - last, 1e-3f) << "the ground slid by the row's length";
+
+    sim.Run(5);
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    EXPECT_LT(snail().object().position().y, GameHelper::GetScreenWorldPosition(0, 0).y) << "it hopped away";
+    EXPECT_EQ(earth().Require<SpriteRenderer>().color.a, 0);
+    EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+TEST_F(Lesson20, TheSnailRocksForwardAndBackOnAlternateSteps) {
+    sim.Run(untilReady);
+    for (const float lean : {-20.0f, 15.0f, -20.0f}) {
+        sim.Tap({0, 0});
+        sim.Run(0.5f);
+        EXPECT_NEAR(snail().object().rotation(), lean, 0.5f);
+        sim.Run(stepTime - 0.5f);
+    }
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3"));
+}
+
+TEST_F(Lesson20, ATapOnTheSnailMakesItLaughWithoutAStepAndTwoQuickTapsMakeOneStep) {
+    sim.Run(untilReady);
+    sim.Tap(onTheSnail());
+    EXPECT_EQ(snail().CurrentAnimation(), "fun");
+    sim.Run(0.2f);
+    sim.Tap(onTheSnail());
+    sim.Run(0.2f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "a tap on it while it laughs is no step either";
+    sim.Tap({0, 0});
+    sim.Run(0.2f);
+    sim.Tap({3, 2});
+    sim.Run(0.4f);
+    EXPECT_THAT(Counted(), IsEmpty()) << "counted as it reaches the strawberry";
+    sim.Run(0.15f);
+    EXPECT_THAT(Counted(), ElementsAre("1"));
+    sim.Run(stepTime);
+    EXPECT_THAT(Counted(), ElementsAre("1")) << "a step may start while it laughs, and only one";
+    EXPECT_EQ(berry(2).Require<SpriteRenderer>().color.a, 1);
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
+/// the hand, at 4:3 and at 20:9, in "lesson20-<width>.png".
+class Lesson20Frames : public Lesson20Screens {};
+
+TEST_P(Lesson20Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 5;
+    constexpr int rows = 6;
+    const int width = static_cast<int>(GetParam().x) / 4;
+    const int height = static_cast<int>(GetParam().y) / 4;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+        ++shot;
+    };
+    for (int i = 0; i < 4; ++i) {
+        sim.Run(untilReady / 4);
+        capture();
+    }
+    for (int step = 1; step <= 20; ++step) {
+        sim.Tap({0, 0});
+        if (step <= 2 || step == 20) {
+            for (int i = 0; i < 4; ++i) {
+                sim.Run(stepTime / 4);
+                capture();
+            }
+        } else {
+            sim.Run(stepTime);
+        }
+    }
+    while (shot < columns * rows) {
+        sim.Run(0.5f);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson20-{}.png", width * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+
+}  // namespace
+}  // namespace tavo
