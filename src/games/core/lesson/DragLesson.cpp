@@ -37,12 +37,9 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
     if (!touchedObject || GameHelper::IsObjectInstalled(*touchedObject)) {
         return;
     }
-    if (PlacesOnTheCharacter()) {
-        const auto hits = Collider::At(event.worldPosition());
-        if (std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return IsCharacter(hit->object()); })) {
-            Place(*touchedObject);
-            return;
-        }
+    if (IsRightDrop(*touchedObject, event.worldPosition())) {
+        Place(*touchedObject);
+        return;
     }
     const Ref<Object> released = std::exchange(touchedObject, {});
     if (releasedOrder) {
@@ -59,6 +56,14 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
     }
     StartHint();
     ReturnObjectToBack(*released);
+}
+
+bool DragLesson::IsRightDrop(const Object& /*piece*/, Vec2 point) {
+    if (!PlacesOnTheCharacter()) {
+        return false;
+    }
+    const auto hits = Collider::At(point);
+    return std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return IsCharacter(hit->object()); });
 }
 
 void DragLesson::OnPointerClick(const PointerEvent& event) {
