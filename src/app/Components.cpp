@@ -6,6 +6,7 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game5/FinalGame5.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
@@ -139,7 +140,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
-void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
+void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame5>("FinalGame5");
+    table.Add<FinalGame7>("FinalGame7");
+}
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
