@@ -7,6 +7,7 @@
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/final/game5/FinalGame5.h"
+#include "games/final/game6/FinalGame6.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
@@ -142,6 +143,7 @@ void AddNumberPath(ComponentTable& table) {
 
 void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame5>("FinalGame5");
+    table.Add<FinalGame6>("FinalGame6");
     table.Add<FinalGame7>("FinalGame7");
 }
 
