@@ -12,6 +12,8 @@
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game3/FinalGame3.h"
 #include "games/final/game4/FinalGame4.h"
+#include "games/final/game5/FinalGame5.h"
+#include "games/final/game6/FinalGame6.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
@@ -153,6 +155,8 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame2>("FinalGame2");
     table.Add<FinalGame3>("FinalGame3");
     table.Add<FinalGame4>("FinalGame4");
+    table.Add<FinalGame5>("FinalGame5");
+    table.Add<FinalGame6>("FinalGame6");
     table.Add<FinalGame7>("FinalGame7");
 }
 
