@@ -78,7 +78,7 @@ void DragLesson::Place(Object& piece) {
     StartRoutine(OnObjectOnTarget(placed));
 }
 
-Routine DragLesson::TapSpine() { co_await StartRoutine(GameHelper::Tap(spine)); }
+Routine DragLesson::TapSpine() { co_await StartRoutine(GameHelper::Tap(spine, tapAnimation)); }
 
 void DragLesson::RememberRestPositions(const std::vector<Ref<Object>>& pieces) {
     for (const Ref<Object>& piece : pieces) {

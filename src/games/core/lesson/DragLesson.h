@@ -78,6 +78,8 @@ protected:
     float pieceScale = 1;
     /// Seconds for each screen height that a piece travels on its way home.
     float returnSpeed = 2;
+    /// What the character plays when it is tapped.
+    std::string tapAnimation = "tap";
     /// The sorting order of a piece let go and not placed, if it is not to stay above everything on its way home.
     std::optional<int> releasedOrder;
 

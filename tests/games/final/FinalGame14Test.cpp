@@ -1,0 +1,144 @@
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "games/core/balloons/FinalParticles.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/core/level/LevelManager.h"
+#include "games/final/game14/FinalGame14.h"
+#include "platform/files/Installation.h"
+#include "platform/sdl/Pictures.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "support/AppTest.h"
+
+namespace tavo {
+namespace {
+
+/// The final game of 14 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
+class FinalGame14Test : public AppTest {
+protected:
+    explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
+        Resources::Mount(Installation::LocalBundle());
+        LevelManager::currentGame = {14, LevelManager::finalLevel};
+        sim.engine().Launch(LevelManager::GetFinalGame(14));
+        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
+        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
+    }
+
+    FinalGame14* game() { return Scenes::Find<FinalGame14>(); }
+    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
+    Skeleton& painter() { return game()->object().Child("spine").Require<Skeleton>(); }
+    Object& board(int number) { return game()->object().Child("bg/items/" + std::to_string(number)); }
+    float white(int number) { return board(number).Child("white").Require<SpriteRenderer>().color.a; }
+    const SpriteRenderer& onThePot() { return game()->object().Child("bucket/num").Require<SpriteRenderer>(); }
+
+    std::vector<std::string> Counted() {
+        std::vector<std::string> counted;
+        for (const std::string& clip : Heard("English/numbers/")) {
+            counted.push_back(clip.substr(clip.rfind('/') + 1));
+        }
+        return counted;
+    }
+};
+
+TEST_F(FinalGame14Test, TheBrushPaintsSixBoardsThenTheChildTapsSevenToFourteenAsThePotShowsThem) {
+    sim.Run(1.5f);
+    EXPECT_FALSE(touchOn()) << "no tap reaches the fence before the introduction lets it";
+    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    sim.Run(0.5f);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_THAT(Heard("levels/number14/task5"), Not(IsEmpty()));
+    EXPECT_EQ(onThePot().sprite, board(7).Child("num").Require<SpriteRenderer>().sprite);
+    int tapped = 0;
+    while (true) {
+        game()->lastHint.reset();
+        game()->GameHintLogic();
+        if (!game()->lastHint) {
+            break;
+        }
+        sim.Tap(game()->lastHint->points.front());
+        ++tapped;
+        ASSERT_LE(tapped, 8);
+        sim.Run(0.2f);
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
+        sim.Run(0.5f);
+        if (tapped < 8) {
+            EXPECT_EQ(onThePot().sprite, board(7 + tapped).Child("num").Require<SpriteRenderer>().sprite);
+        }
+    }
+    EXPECT_EQ(tapped, 8);
+    for (int number = 1; number <= 14; ++number) {
+        EXPECT_FLOAT_EQ(white(number), 1) << number;
+    }
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"));
+    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 10));
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+}
+
+TEST_F(FinalGame14Test, AWrongBoardShakesTavosHeadAndATouchOnHimIsNoAnswer) {
+    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    sim.Tap(board(9).position());
+    sim.Step();
+    EXPECT_EQ(painter().CurrentAnimation(), "wrong");
+    EXPECT_THAT(Heard("common_sound_effect/wrong"), IsEmpty()) << "only Tavo tells it";
+    sim.Run(2);
+    EXPECT_EQ(white(9), 0);
+    sim.Tap(painter().object().Require<Collider>().bounds().centre());
+    sim.Step();
+    EXPECT_EQ(painter().CurrentAnimation(), "touch");
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the game played by following the hand.
+class FinalGame14Frames : public FinalGame14Test, public testing::WithParamInterface<Vec2> {
+protected:
+    FinalGame14Frames() : FinalGame14Test(GetParam()) {}
+};
+
+TEST_P(FinalGame14Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 4;
+    constexpr int rows = 5;
+    const int width = static_cast<int>(GetParam().x) / 3;
+    const int height = static_cast<int>(GetParam().y) / 3;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        if (shot < columns * rows) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    for (int k = 0; k < 6; ++k) {
+        sim.Run(1.2f);
+        capture();
+    }
+    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    capture();
+    while (true) {
+        game()->lastHint.reset();
+        game()->GameHintLogic();
+        if (!game()->lastHint) {
+            break;
+        }
+        sim.Tap(game()->lastHint->points.front());
+        sim.Run(0.6f);
+        capture();
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
+    }
+    while (shot < columns * rows) {
+        sim.Run(0.6f);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final14-{}.png", width * 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame14Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+
+}  // namespace
+}  // namespace tavo
