@@ -7,6 +7,7 @@
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/final/game7/FinalGame7.h"
+#include "games/final/game8/FinalGame8.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number10Acquaintance.h"
@@ -139,7 +140,10 @@ void AddNumberPath(ComponentTable& table) {
     table.Add<CommonTracingParticle>("CommonTracingParticle");
 }
 
-void AddFinalGames(ComponentTable& table) { table.Add<FinalGame7>("FinalGame7"); }
+void AddFinalGames(ComponentTable& table) {
+    table.Add<FinalGame7>("FinalGame7");
+    table.Add<FinalGame8>("FinalGame8");
+}
 
 void AddParents(ComponentTable& table) {
     table.Add<ChangeLanguage>("ChangeLanguage");
