@@ -17,7 +17,7 @@
 namespace tavo {
 namespace {
 
-constexpr const char* foods[] = {"tomato", "mushroom", "olive", "salami", "pepper", "basil", "onion", "pineapple"};
+constexpr const char* foods[] = {"tomato", "mushroom", "olive", "salami", "pepper", "basil", "onion", "cheese"};
 
 /// The final game of 8 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
 class FinalGame8Test : public AppTest {
@@ -136,31 +136,31 @@ TEST_F(FinalGame8Test, AGroupLetGoOverThePizzaTakesTheNearestFreeSliceAndOnlyThe
     // Let go over the pizza's crust by slice 3, the right-hand one, far from any slice's middle.
     const Vec2 overCrust{2.71f, -0.88f};
     ASSERT_GT(Distance(overCrust, slice(3).position()), 0.1f * H());
-    sim.Drag(group("pineapple").position(), overCrust);
+    sim.Drag(group("cheese").position(), overCrust);
     EXPECT_TRUE(GameHelper::IsObjectInstalled(slice(3)));
-    EXPECT_TRUE(GameHelper::IsObjectInstalled(group("pineapple")));
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(group("cheese")));
     EXPECT_FALSE(touchOn()) << "for the first 0.3 s";
     sim.Run(0.35f);
     EXPECT_TRUE(touchOn());
     EXPECT_THAT(Counted(), ElementsAre("1")) << "the first group placed, whichever it is";
 
     sim.Run(1);
-    EXPECT_EQ(group("pineapple").parent(), &slice(3));
+    EXPECT_EQ(group("cheese").parent(), &slice(3));
     EXPECT_THAT(Heard("wrong"), IsEmpty());
 }
 
 TEST_F(FinalGame8Test, AGroupDraggedOverASliceIsTakenBeforeTheFingerLifts) {
     WaitForPlay();
-    const Vec2 rest = group("pineapple").position();
+    const Vec2 rest = group("cheese").position();
     sim.Press(rest);
     sim.SlideTo(slice(4).position() + Vec2{0.05f * H(), 0}, 0.5f);
-    EXPECT_TRUE(GameHelper::IsObjectInstalled(group("pineapple")));
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(group("cheese")));
     EXPECT_TRUE(GameHelper::IsObjectInstalled(slice(4)));
     sim.SlideTo(rest, 0.3f);
     sim.Release();
     sim.Run(1);
     EXPECT_THAT(Counted(), ElementsAre("1")) << "lifting the finger does nothing more";
-    EXPECT_EQ(group("pineapple").parent(), &slice(4));
+    EXPECT_EQ(group("cheese").parent(), &slice(4));
 }
 
 TEST_F(FinalGame8Test, AGroupLetGoBesideThePizzaFliesHomeAndPressesOnThePizzaOrOnPlacedFoodPickNothing) {
