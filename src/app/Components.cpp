@@ -8,6 +8,7 @@
 #include "games/core/voice/SpeakerController.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/final/game8/FinalGame8.h"
+#include "games/final/game9/FinalGame9.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number10Acquaintance.h"
@@ -143,6 +144,7 @@ void AddNumberPath(ComponentTable& table) {
 void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame7>("FinalGame7");
     table.Add<FinalGame8>("FinalGame8");
+    table.Add<FinalGame9>("FinalGame9");
 }
 
 void AddParents(ComponentTable& table) {
