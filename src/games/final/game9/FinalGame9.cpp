@@ -244,6 +244,7 @@ Routine FinalGame9::FinalAnimation() {
     guest.MoveXTo(away.x, walkOutSpeed * GetAnimationTimeBetweenObjects(guest.position(), away, 1))
         .With(Ease::Linear);
     co_await Wait(3);
+    panFogParticle->Stop();
     stove->MoveBy(GetScreenSizeInWorldPoint(0, -0.7f), 1);
     guest.KillTweens();
     guest.MoveBy(GetScreenSizeInWorldPoint(0.4f, -0.7f), 1.5f).With(Ease::Linear);
