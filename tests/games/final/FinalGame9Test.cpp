@@ -44,7 +44,9 @@ protected:
     }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     float H() { return Screen::worldSize().y; }
-    void WaitForPlay() { ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8)); }
+    void WaitForPlay() {
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8));
+    }
 
     /// Drags where the hand shows, and gives whether it showed anything.
     bool FollowHint() {

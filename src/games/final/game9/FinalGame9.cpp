@@ -241,8 +241,7 @@ Routine FinalGame9::FinalAnimation() {
 
     GameHelper::SetAnimation(*spine, Skeleton::mainTrack, "walk", true);
     const Vec2 away{GetScreenPosInWorldPoint(guestLeave, 0).x, guest.position().y};
-    guest.MoveXTo(away.x, walkOutSpeed * GetAnimationTimeBetweenObjects(guest.position(), away, 1))
-        .With(Ease::Linear);
+    guest.MoveXTo(away.x, walkOutSpeed * GetAnimationTimeBetweenObjects(guest.position(), away, 1)).With(Ease::Linear);
     co_await Wait(3);
     panFogParticle->Stop();
     stove->MoveBy(GetScreenSizeInWorldPoint(0, -0.7f), 1);
