@@ -6,6 +6,11 @@
 #include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/LanguageButtonController.h"
 #include "games/core/voice/SpeakerController.h"
+#include "games/final/game1/FinalGame1.h"
+#include "games/final/game10/FinalGame10.h"
+#include "games/final/game2/FinalGame2.h"
+#include "games/final/game3/FinalGame3.h"
+#include "games/final/game4/FinalGame4.h"
 #include "games/final/game7/FinalGame7.h"
 #include "games/final/game8/FinalGame8.h"
 #include "games/final/game9/FinalGame9.h"
@@ -145,6 +150,13 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame7>("FinalGame7");
     table.Add<FinalGame8>("FinalGame8");
     table.Add<FinalGame9>("FinalGame9");
+    table.Add<FinalGame10>("FinalGame10");
+    table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
+    table.Add<FinalGame1>("FinalGame1");
+    table.Add<FinalGame2>("FinalGame2");
+    table.Add<FinalGame3>("FinalGame3");
+    table.Add<FinalGame4>("FinalGame4");
+    table.Add<FinalGame7>("FinalGame7");
 }
 
 void AddParents(ComponentTable& table) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
 #include "parents/gate/ParentalGate.h"
+#include "parents/languages/Locale.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/localization/Localization.h"
@@ -135,6 +136,27 @@ TEST_F(BirthYearGateOnScreen, Sheet) {
     Type("19");
     sim.Run(0.3f);
     Pictures::SavePng(sim.Capture(), std::filesystem::path(folder) / "birth-year-gate.png");
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+class LocaleTitle : public AppTest {};
+
+TEST_F(LocaleTitle, TheSampleKeepsTheCodeItIsGivenAndShowsThatLanguagesTitleOrElseTheEnglishOne) {
+    Image& shown = Object::Create("title").Add<Image>();
+    LocaleSample& sample = Object::Create("sample").Add<LocaleSample>();
+    sample.tempImage = &shown;
+    sample.OnButtonPressed("de");
+    EXPECT_EQ(Locale::GetShortCode(), "de");
+    EXPECT_EQ(Locale::LocalizedPathForResources("parental_gate_title"), "localization/English/parental_gate_title")
+        << "the locale's folder of German has no title of its own";
+    EXPECT_EQ(shown.sprite, FindSprite("localization/English/parental_gate_title"));
+    EXPECT_TRUE(shown.sprite);
+    EXPECT_THAT(sim.log, Contains("localization/English/parental_gate_title"));
 }
 
 }  // namespace

@@ -152,6 +152,10 @@ TEST_P(PageWords, EveryRowOfTheLanguageListSwitchesThePageToItsLanguageAtOnce) {
             EXPECT_NE(shown("main/column/music/label"), PageText::Words("settings-music", "English"))
                 << *language << " has a row of its own in the table";
         }
+        const bool rightToLeft = *language == "Arabic" || *language == "Hebrew";
+        EXPECT_EQ(page.Child("main/column/music/label").Require<Text>().alignment,
+                  rightToLeft ? Text::Alignment::Right : Text::Alignment::Left)
+            << *language << " starts its lines on its own side";
     }
 }
 

@@ -69,10 +69,9 @@ int Player::Run() {
     for (std::size_t i = 0; ok && i < _options.numbers.size(); ++i) {
         ok = PlayNumber(_options.numbers[i]) && FollowHintsToTheEnd();
         if (ok && i + 1 < _options.numbers.size()) {
-            // A single level ends inside the number's path; the back key leaves it for the menu.
-            if (_options.oneLevel) {
-                _sim->PressBackKey();
-            }
+            // A number ends at its final game's end buttons, and a single level inside the number's path; the
+            // back key leaves either for the menu.
+            _sim->PressBackKey();
             ok = ReachMenu() && (!_options.oneLevel || ChooseLevel(_options.level));
         }
     }

@@ -49,6 +49,11 @@ void PageText::Show() {
         rich->rightToLeft = IsRightToLeft(language);
     } else if (Text* plain = object().Get<Text>()) {
         plain->text = std::move(words);
+        // A line that starts at the left in English starts at the right in Arabic and Hebrew.
+        const int scene = _sceneAlignment.value_or(static_cast<int>(plain->alignment));
+        _sceneAlignment = scene;
+        const int mirrored = IsRightToLeft(language) ? 2 - scene : scene;
+        plain->alignment = static_cast<Text::Alignment>(mirrored);
     }
 }
 

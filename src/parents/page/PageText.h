@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Object.h"
 
 namespace tavo {
@@ -23,6 +25,9 @@ protected:
 
 private:
     void Show();
+
+    /// How the scene aligns a plain text, for a language written from left to right.
+    std::optional<int> _sceneAlignment;
 };
 
 }  // namespace tavo

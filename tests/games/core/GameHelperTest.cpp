@@ -43,6 +43,13 @@ TEST_F(GameHelpers, AShuffleCanGiveEveryOrder) {
     EXPECT_EQ(orders.size(), 6);
 }
 
+TEST_F(GameHelpers, AnAnswerIsANumberOnlyWhenItsWholeNameIsOne) {
+    for (const auto& [name, number] : std::vector<std::pair<std::string, std::optional<int>>>{
+             {"1", 1}, {"20", 20}, {"spine", std::nullopt}, {"1a", std::nullopt}, {"", std::nullopt}}) {
+        EXPECT_EQ(GameHelper::NumberOf(Object::Create(name)), number) << name;
+    }
+}
+
 TEST_F(GameHelpers, OnlyTheFirstBackgroundSurvives) {
     AddFile("scenes/Meadow.scene", R"({"objects": [{"name": "bg", "components": [{"type": "BgController"}]}]})");
     Scenes::Load("Meadow");

@@ -53,10 +53,12 @@ protected:
         return point;
     }
 
+    /// The final game is loaded next; while it is not made yet, it is asked for.
     bool LoadedFinalGame(int number) {
-        return std::ranges::count_if(sim.faults, [&](const std::string& fault) {
-                   return fault.find("no scene \"FinalGame_" + std::to_string(number) + "\"") != std::string::npos;
-               }) == 1;
+        const std::string scene = LevelManager::GetFinalGame(number);
+        return Scenes::activeName() == scene || std::ranges::any_of(sim.faults, [&](const std::string& fault) {
+                   return fault.find("no scene \"" + scene + "\"") != std::string::npos;
+               });
     }
 
     std::string pictureName;
@@ -97,8 +99,7 @@ TEST_P(EachPicture, FollowingTheHintsFindsEveryCopyAndAsksForTheFinalGame) {
     }
     EXPECT_FALSE(FollowHint()) << "nothing is left to show";
     EXPECT_EQ(found, copiesInPicture);
-    ASSERT_TRUE(sim.RunUntil([&] { return !sim.faults.empty(); }, 5));
-    EXPECT_TRUE(LoadedFinalGame(number));
+    ASSERT_TRUE(sim.RunUntil([&] { return LoadedFinalGame(number); }, 5));
     EXPECT_EQ(LevelManager::currentGame.level, LevelManager::finalLevel);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     TakeFaults();
@@ -174,7 +175,7 @@ TEST_F(FindNumbers, TheLastTwoFoundAtOnceEndTheGameOnceAfterASecondOfStillness) 
     sim.Run(0.95f);
     EXPECT_THAT(Slots().back()->position(), IsAt(resting.x, resting.y)) << "still for a second";
     EXPECT_THAT(Heard("compliments/"), IsEmpty());
-    ASSERT_TRUE(sim.RunUntil([&] { return !sim.faults.empty(); }, 5));
+    ASSERT_TRUE(sim.RunUntil([&] { return LoadedFinalGame(2); }, 5));
     sim.Run(1);
     EXPECT_TRUE(LoadedFinalGame(2));
     EXPECT_EQ(Heard("compliments/").size(), 1U);

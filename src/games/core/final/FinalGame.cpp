@@ -48,6 +48,12 @@ void FinalGame::WrongTap(Object& answer) {
     GameHelper::ActionWrong(answer);
 }
 
+void FinalGame::SayItsNumber(const Object& piece) {
+    if (const std::optional<int> number = GameHelper::NumberOf(piece)) {
+        SpeakerController::PlayNumber(*number, true, false);
+    }
+}
+
 Object* FinalGame::FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name) {
     const auto named = std::ranges::find_if(objects, [name](const Ref<Object>& object) {
         return object && object->name == name && !GameHelper::IsObjectInstalled(*object);

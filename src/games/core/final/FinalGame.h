@@ -36,6 +36,9 @@ protected:
     /// sound.
     void WrongTap(Object& answer);
 
+    /// Exclaims the number that a piece is named by, if its whole name is one.
+    static void SayItsNumber(const Object& piece);
+
     static bool AnyFree(const std::vector<Ref<Object>>& objects) { return FirstFree(objects) != nullptr; }
     /// The object of the list with that name, if it is not solved yet.
     static Object* FreeNamed(const std::vector<Ref<Object>>& objects, std::string_view name);

@@ -1,5 +1,7 @@
 #include "games/core/helpers/GameHelper.h"
 
+#include <charconv>
+
 #include "engine/core/Time.h"
 #include "shell/utils/GameObjectExtension.h"
 #include "shell/utils/ScreenUtils.h"
@@ -15,6 +17,16 @@ constexpr float bounceGrowth = 0.05f;
 bool IsObjectInstalled(const Object& object, std::string_view tag) { return object.tag == tag; }
 
 void InstallObject(Object& object) { object.tag = installedTag; }
+
+std::optional<int> NumberOf(const Object& object) {
+    const std::string_view name = object.name;
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 Routine FadeSkeleton(Ref<Skeleton> spine, float fadeTo, float duration) {
     const float start = spine->color.a;

@@ -14,6 +14,8 @@ inline constexpr const char* installedTag = "installed";
 
 bool IsObjectInstalled(const Object& object, std::string_view tag = installedTag);
 void InstallObject(Object& object);
+/// The number that an answer is named after; nothing for a name that is not a whole number.
+std::optional<int> NumberOf(const Object& object);
 
 // Skeletons
 

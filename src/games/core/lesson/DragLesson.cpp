@@ -16,7 +16,7 @@ void DragLesson::OnPointerDown(const PointerEvent& event) {
         return;
     }
     touchedObject = event.hit;
-    GameHelper::SetSortingOrder(touchedObject, heldOrder);
+    GameHelper::SetSortingOrder(&Picture(*touchedObject), heldOrder);
     deltaPos = GameHelper::GetTouchDeltaPosition(*touchedObject, event.position);
     GameHelper::OnObjectTap(*touchedObject, pieceScale, 0);
     OnPickUp(*touchedObject);
@@ -37,19 +37,17 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
     if (!touchedObject || GameHelper::IsObjectInstalled(*touchedObject)) {
         return;
     }
-    if (PlacesOnTheCharacter()) {
-        const auto hits = Collider::At(event.worldPosition());
-        if (std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return IsCharacter(hit->object()); })) {
-            Place(*touchedObject);
-            return;
-        }
+    if (IsRightDrop(*touchedObject, event.worldPosition())) {
+        Place(*touchedObject);
+        return;
     }
     const Ref<Object> released = std::exchange(touchedObject, {});
     if (releasedOrder) {
-        GameHelper::SetSortingOrder(released, *releasedOrder);
+        GameHelper::SetSortingOrder(&Picture(*released), *releasedOrder);
     }
     if (IsWrongDrop(*released)) {
         PlayEffect(wrongSE);
+        OnWrongDrop(*released);
         GameHelper::ActionWrong(*released, [this](Object& piece) {
             StartHint();
             ReturnObjectToBack(piece);
@@ -58,6 +56,14 @@ void DragLesson::OnPointerUp(const PointerEvent& event) {
     }
     StartHint();
     ReturnObjectToBack(*released);
+}
+
+bool DragLesson::IsRightDrop(const Object& /*piece*/, Vec2 point) {
+    if (!PlacesOnTheCharacter()) {
+        return false;
+    }
+    const auto hits = Collider::At(point);
+    return std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return IsCharacter(hit->object()); });
 }
 
 void DragLesson::OnPointerClick(const PointerEvent& event) {

@@ -34,16 +34,25 @@ protected:
     virtual Routine OnObjectOnTarget(Ref<Object> /*piece*/) { co_return; }
     /// Whether letting go of a piece over the character places it, wherever its target is.
     virtual bool PlacesOnTheCharacter() const { return false; }
+    /// Whether letting go of a piece with the finger at this point places it, wherever its target is; by default,
+    /// over the character in the lessons that place there.
+    virtual bool IsRightDrop(const Object& piece, Vec2 point);
     /// Whether a piece let go here is a wrong answer, which shakes its head to the wrong sound before it goes home.
     virtual bool IsWrongDrop(const Object& /*piece*/) { return false; }
     virtual void OnPickUp(Object& /*piece*/) {}
+    /// What a piece draws itself with, which is raised above all else while it is held: the piece itself, unless
+    /// its picture is a part of it.
+    virtual Object& Picture(Object& piece) { return piece; }
+    /// The piece's own answer to being wrong, beside its shake of the head.
+    virtual void OnWrongDrop(Object& /*piece*/) {}
 
     /// The character's own animation events: a "sound" event plays the clip that it names.
     void ListenToCharacter() { ListenTo(*spine); }
 
     /// Remembers where the pieces rest, by name, for `ReturnObjectToBack`.
     void RememberRestPositions(const std::vector<Ref<Object>>& pieces);
-    void ReturnObjectToBack(Object& piece);
+    /// The way home of a piece let go; a game may add what else the return sets back.
+    virtual void ReturnObjectToBack(Object& piece);
     /// The unsolved object nearest to a point, within `radius` world units (of two as near, the first).
     static Object* NearestFree(const std::vector<Ref<Object>>& objects, Vec2 point,
                                float radius = std::numeric_limits<float>::max());

@@ -30,6 +30,9 @@ constexpr float jumpAbove = 0.2f;
 constexpr float jumpMeasure = 0.3f;
 constexpr float settleTime = 0.3f;
 constexpr float pauseBeforeFinale = 1.5f;
+constexpr int stumpCount = 3;
+constexpr float stumpSinkTime = 0.35f;
+constexpr float stumpStagger = 0.1f;
 constexpr const char* giftName = "gift";
 /// The stack gives under each gift that lands on it, over whatever the deer is doing on its main track.
 constexpr int catchTrack = 2;
@@ -205,7 +208,16 @@ Routine Number19Acquaintance::Finale() {
     co_await Wait(pauseBeforeFinale);
     SpeakerController::PlayCompliment();
     PlaySound("disappear");
-    co_await Wait(GameHelper::PlayOnce(*spine, "disapear"));
+    const float exit = GameHelper::PlayOnce(*spine, "disapear");
+    // The stumps go with the deer, so that nothing of the lesson is left on the meadow.
+    for (int stump = 1; stump <= stumpCount; ++stump) {
+        object()
+            .Child("stump" + std::to_string(stump))
+            .ScaleTo(0, stumpSinkTime)
+            .With(Ease::InBack)
+            .After(exit / 2 + stumpStagger * static_cast<float>(stump - 1));
+    }
+    co_await Wait(exit);
     LoadNextGame();
 }
 

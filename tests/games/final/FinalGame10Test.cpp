@@ -1,0 +1,155 @@
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "games/core/balloons/FinalParticles.h"
+#include "games/core/helpers/GameHelper.h"
+#include "games/core/level/LevelManager.h"
+#include "games/final/game10/FinalGame10.h"
+#include "platform/files/Installation.h"
+#include "platform/sdl/Pictures.h"
+#include "shell/buttons/InitializedPrefabs.h"
+#include "support/AppTest.h"
+
+namespace tavo {
+namespace {
+
+/// The final game of 10 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
+class FinalGame10Test : public AppTest {
+protected:
+    explicit FinalGame10Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
+        Resources::Mount(Installation::LocalBundle());
+        LevelManager::currentGame = {10, LevelManager::finalLevel};
+        sim.engine().Launch(LevelManager::GetFinalGame(10));
+        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
+        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
+    }
+
+    FinalGame10* game() { return Scenes::Find<FinalGame10>(); }
+    Object& key(int number) { return game()->object().Child("piano/keys/" + std::to_string(number)); }
+    float lit(int number) { return key(number).Child("key").Require<SpriteRenderer>().color.a; }
+    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
+    std::size_t Played(int number) {
+        const std::string name = "key" + std::to_string(number);
+        return static_cast<std::size_t>(
+            std::ranges::count_if(Heard(name), [&](const std::string& clip) { return clip.ends_with(name); }));
+    }
+
+    std::vector<std::string> Counted() {
+        std::vector<std::string> counted;
+        for (const std::string& clip : Heard("English/numbers/")) {
+            counted.push_back(clip.substr(clip.rfind('/') + 1));
+        }
+        return counted;
+    }
+
+    void WaitForTouch() {
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 5));
+    }
+};
+
+TEST_F(FinalGame10Test, FollowingTheHintsPlaysTheKeysOneToTenThenThePianoPlaysThemAllAndSinks) {
+    WaitForTouch();
+    EXPECT_NEAR(game()->object().Child("piano").position().y, 0, 1e-3f);
+    EXPECT_THAT(Heard("levels/number10/task5"), Not(IsEmpty()));
+    int played = 0;
+    while (true) {
+        game()->lastHint.reset();
+        game()->GameHintLogic();
+        if (!game()->lastHint) {
+            break;
+        }
+        sim.Tap(game()->lastHint->points.front());
+        sim.Run(1);
+        ++played;
+        ASSERT_LE(played, 10);
+        EXPECT_TRUE(GameHelper::IsObjectInstalled(key(played)));
+    }
+    EXPECT_EQ(played, 10);
+    EXPECT_THAT(Counted(), ElementsAre("1+", "2+", "3+", "4+", "5+", "6+", "7+", "8+", "9+", "10+"));
+    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 10));
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_EQ(Played(number), 2U) << number << " is played by the child and by the piano";
+        EXPECT_EQ(lit(number), 0);
+    }
+    EXPECT_EQ(Heard("compliments/").size(), 1U);
+    EXPECT_LT(game()->object().Child("piano").position().y, -Screen::worldSize().y / 2) << "the piano has sunk";
+}
+
+TEST_F(FinalGame10Test, ASlideSoundsEveryKeyItEntersAndAWrongKeyOnlySounds) {
+    WaitForTouch();
+    // From 1 across 2, 3 and 4 in one move: 1 counts at the press, the others are early and only sound.
+    sim.Press(key(1).position());
+    for (int number = 2; number <= 4; ++number) {
+        sim.SlideTo(key(number).position(), 0.1f);
+        EXPECT_EQ(lit(number), 1) << "only the key under the finger is lit";
+        EXPECT_EQ(lit(number - 1), 0);
+    }
+    sim.Release();
+    EXPECT_EQ(lit(4), 0) << "letting go puts every light out";
+    sim.Run(1);
+    for (int number = 1; number <= 4; ++number) {
+        EXPECT_EQ(Played(number), 1U) << number;
+    }
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(key(1)));
+    EXPECT_FALSE(GameHelper::IsObjectInstalled(key(2)));
+
+    // Five while two is due, and one again, which is solved: each sounds, and neither counts.
+    sim.Tap(key(5).position());
+    sim.Tap(key(1).position());
+    sim.Run(1);
+    EXPECT_EQ(Played(5), 1U);
+    EXPECT_EQ(Played(1), 2U);
+    EXPECT_THAT(Counted(), ElementsAre("1+"));
+    EXPECT_THAT(Heard("wrong"), IsEmpty()) << "a wrong key is no mistake, only a note";
+}
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the piano played by following the hand.
+class FinalGame10Frames : public FinalGame10Test, public testing::WithParamInterface<Vec2> {
+protected:
+    FinalGame10Frames() : FinalGame10Test(GetParam()) {}
+};
+
+TEST_P(FinalGame10Frames, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    constexpr int columns = 4;
+    constexpr int rows = 4;
+    const int width = static_cast<int>(GetParam().x) / 3;
+    const int height = static_cast<int>(GetParam().y) / 3;
+    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
+    int shot = 0;
+    const auto capture = [&] {
+        if (shot < columns * rows) {
+            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
+            ++shot;
+        }
+    };
+    sim.Run(0.5f);
+    capture();
+    WaitForTouch();
+    capture();
+    for (int number = 1; number <= 10; ++number) {
+        sim.Press(key(number).position());
+        sim.Run(0.3f);
+        if (number % 2 == 1) {
+            capture();
+        }
+        sim.Release();
+        sim.Run(0.7f);
+    }
+    while (shot < columns * rows) {
+        sim.Run(1);
+        capture();
+    }
+    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final10-{}.png", width * 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame10Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+
+}  // namespace
+}  // namespace tavo
