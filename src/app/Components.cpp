@@ -147,16 +147,15 @@ void AddNumberPath(ComponentTable& table) {
 }
 
 void AddFinalGames(ComponentTable& table) {
-    table.Add<FinalGame7>("FinalGame7");
-    table.Add<FinalGame8>("FinalGame8");
-    table.Add<FinalGame9>("FinalGame9");
-    table.Add<FinalGame10>("FinalGame10");
-    table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
     table.Add<FinalGame3>("FinalGame3");
     table.Add<FinalGame4>("FinalGame4");
     table.Add<FinalGame7>("FinalGame7");
+    table.Add<FinalGame8>("FinalGame8");
+    table.Add<FinalGame9>("FinalGame9");
+    table.Add<FinalGame10>("FinalGame10");
+    table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
 }
 
 void AddParents(ComponentTable& table) {

@@ -125,18 +125,14 @@ Object* FinalGame8::SnapTarget(const Object& group) {
     return near == slots.end() ? nullptr : near->get();
 }
 
-void FinalGame8::OnPointerUp(const PointerEvent& event) {
-    if (!touchedObject || GameHelper::IsObjectInstalled(*touchedObject)) {
-        return;
-    }
-    const auto hits = Collider::At(event.worldPosition());
-    if (std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return hit->object().name == pizzaName; })) {
-        Place(*touchedObject);
-        return;
-    }
-    const Ref<Object> group = touchedObject;
-    FinalGame::OnPointerUp(event);
-    RaisePieces(*group, -heldRaise);
+bool FinalGame8::IsRightDrop(const Object& /*group*/, Vec2 point) {
+    const auto hits = Collider::At(point);
+    return std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return hit->object().name == pizzaName; });
+}
+
+void FinalGame8::ReturnObjectToBack(Object& group) {
+    FinalGame::ReturnObjectToBack(group);
+    RaisePieces(group, -heldRaise);
 }
 
 Routine FinalGame8::OnObjectOnTarget(Ref<Object> group) {

@@ -15,14 +15,15 @@ public:
 
     void StartGame() override;
     void GameHintLogic() override;
-    /// A group let go anywhere over the pizza is taken; elsewhere it goes home.
-    void OnPointerUp(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
 
 protected:
     bool IsPiece(const Object& hit) const override;
     void OnPickUp(Object& group) override;
     Object* SnapTarget(const Object& group) override;
+    /// A group let go anywhere over the pizza is taken; elsewhere it goes home.
+    bool IsRightDrop(const Object& group, Vec2 point) override;
+    void ReturnObjectToBack(Object& group) override;
     Routine OnObjectOnTarget(Ref<Object> group) override;
 
 private:
