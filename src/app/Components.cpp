@@ -16,6 +16,8 @@
 #include "games/final/game5/FinalGame5.h"
 #include "games/final/game6/FinalGame6.h"
 #include "games/final/game7/FinalGame7.h"
+#include "games/final/game8/FinalGame8.h"
+#include "games/final/game9/FinalGame9.h"
 #include "games/path/find/FindNumberAnimation.h"
 #include "games/path/find/FindNumbersGame.h"
 #include "games/path/lessons/Number10Acquaintance.h"
@@ -160,6 +162,10 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame5>("FinalGame5");
     table.Add<FinalGame6>("FinalGame6");
     table.Add<FinalGame7>("FinalGame7");
+    table.Add<FinalGame8>("FinalGame8");
+    table.Add<FinalGame9>("FinalGame9");
+    table.Add<FinalGame10>("FinalGame10");
+    table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
 }
 
 void AddParents(ComponentTable& table) {
