@@ -12,6 +12,7 @@
 #include "games/final/game13/FinalGame13.h"
 #include "games/final/game14/FinalGame14.h"
 #include "games/final/game2/FinalGame2.h"
+#include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
 #include "games/final/game4/FinalGame4.h"
 #include "games/final/game5/FinalGame5.h"
@@ -159,6 +160,7 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
+    table.Add<FinalGame20>("FinalGame20");
     table.Add<FinalGame3>("FinalGame3");
     table.Add<FinalGame4>("FinalGame4");
     table.Add<FinalGame5>("FinalGame5");
