@@ -225,6 +225,8 @@ TEST_P(FinalGame16Frames, Sheet) {
         capture();
     }
     WaitForTouch();
+    sim.Run(10.3f);
+    capture();
     sim.Tap(tooth("12").position());
     sim.Run(0.3f);
     capture();
@@ -234,7 +236,7 @@ TEST_P(FinalGame16Frames, Sheet) {
         game()->GameHintLogic();
         ASSERT_TRUE(game()->lastHint);
         sim.Tap(game()->lastHint->points.front());
-        sim.Run(0.6f);
+        sim.Run(0.3f);
         if (k % 2 == 1) {
             capture();
         }
