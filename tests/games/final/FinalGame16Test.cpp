@@ -49,6 +49,16 @@ protected:
         return counted;
     }
 
+    std::vector<double> CountTimes() {
+        std::vector<double> times;
+        for (const auto& playing : sim.speaker.history) {
+            if (playing->id.find("English/numbers/") != std::string::npos) {
+                times.push_back(playing->startTime);
+            }
+        }
+        return times;
+    }
+
     void WaitForTouch() {
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 12));
     }
@@ -74,6 +84,11 @@ TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPoints
     }
     WaitForTouch();
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
+    const std::vector<double> counts = CountTimes();
+    for (std::size_t k = 1; k < counts.size(); ++k) {
+        EXPECT_NEAR(counts[k] - counts[k - 1], 0.7, 0.02) << "count " << k + 1;
+    }
+    EXPECT_EQ(Heard("toothbrush").size(), 8U);
     EXPECT_THAT(Heard("levels/number16/task5"), Not(IsEmpty()));
     for (const char* slot : {"Bot_1_dirt", "Top_4_dirt", "Top_2_dirt", "Bot_3_dirt", "Bot_7_dirt", "Top_8_dirt",
                              "Bot_8_dirt", "Top_1_dirt"}) {
@@ -165,6 +180,32 @@ INSTANTIATE_TEST_SUITE_P(WhileNineIsDue, FinalGame16Taps,
                                          TapCase{"Face", "face", "tap", "fun-idle", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FinalGame16Test, QuickTouchesCountOnceAndTheMonsterSaysOneThingAtATime) {
+    sim.Run(3);
+    sim.Tap(tooth("8").position());
+    sim.Run(0.1f);
+    EXPECT_THAT(Heard("wrong"), IsEmpty()) << "no tap reaches a tooth during the introduction";
+    WaitForTouch();
+
+    sim.Tap(tooth("8").position());
+    sim.Step();
+    sim.Tap(tooth("9").position());
+    sim.Run(0.2f);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9"));
+    EXPECT_THAT(Heard("wrong"), IsEmpty()) << "the second tap came while touch was off";
+    WaitForTouch();
+
+    const auto said = [&] { return sim.speaker.history.back(); };
+    sim.Tap(monster().object().position() + Vec2{0, 8});
+    sim.Run(0.2f);
+    const auto first = said();
+    sim.Tap(monster().object().position() + Vec2{0, 8});
+    sim.Step();
+    EXPECT_TRUE(first->stopped) << "the monster's second giggle cuts off the first";
+    EXPECT_EQ(said()->id, first->id);
+    EXPECT_FALSE(said()->stopped);
+}
+
 TEST_F(FinalGame16Test, ABrushedToothTakesNoSecondTap) {
     WaitForTouch();
     sim.Tap(tooth("8").position());
@@ -179,7 +220,7 @@ TEST_F(FinalGame16Test, ABrushedToothTakesNoSecondTap) {
     EXPECT_TRUE(touchOn());
 }
 
-TEST_F(FinalGame16Test, TheEyesGlanceAtATappedToothAndBackAndTheNumberStaysAtTheMouth) {
+TEST_F(FinalGame16Test, TheEyesGlanceAtATappedToothAndBack) {
     WaitForTouch();
     const Vec2 rest = pupils();
     const Vec2 tapped = tooth("15").position();
@@ -191,10 +232,18 @@ TEST_F(FinalGame16Test, TheEyesGlanceAtATappedToothAndBackAndTheNumberStaysAtThe
     EXPECT_LT(looking.y, 0) << "and below the eyes";
     sim.Run(0.75f);
     EXPECT_LT(Distance(pupils(), rest), 0.05f) << "back within 1.4 s";
+}
 
+TEST_F(FinalGame16Test, TheNumberShownFollowsTheMouthAsTheMonsterMoves) {
+    WaitForTouch();
+    const Object& numbers = game()->object().Child("numbers");
+    const Vec2 rest = numbers.position();
+    sim.Tap(tooth("8").position());
+    sim.Run(0.3f);
+    ASSERT_EQ(monster().CurrentAnimation(), "tap");
     const Vec2 mouth = monster().SlotBonePosition("Main_mouth");
-    const Vec2 numbers = game()->object().Child("numbers").position();
-    EXPECT_THAT(numbers, IsAt(mouth.x - 0.5f, mouth.y - 0.23f)) << "as the monster bounces";
+    EXPECT_THAT(numbers.position(), IsAt(mouth.x - 0.5f, mouth.y - 0.23f));
+    EXPECT_GT(numbers.position().y - rest.y, 0.2f) << "up with the monster's bounce";
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the teeth brushed by following the hand.

@@ -146,8 +146,8 @@ Routine FinalGame16::Glance(Vec2 tooth) {
     co_await Wait(glanceTime);
     focusNode->MoveTo(back, glanceTime);
     co_await Wait(glanceTime);
-    // After the last tooth touch waits for the balloons.
-    if (!gameEnded) {
+    // After the last tooth touch stays off through the laugh, until the balloons.
+    if (currentRound < allTeeth) {
         SetTouchEnaled(true);
     }
 }
