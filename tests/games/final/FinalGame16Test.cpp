@@ -130,6 +130,7 @@ TEST_F(FinalGame16Test, FollowingTheHintsBrushesNineToSixteenAndTheMonsterLaughs
     EXPECT_EQ(shown(16), 0);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 6));
+    EXPECT_THAT(Heard("sink"), Not(IsEmpty())) << "it sinks with a whoosh";
     EXPECT_TRUE(touchOn()) << "for the balloons";
     EXPECT_LT(monster().object().position().y + monster().localBounds().max.y, -Screen::worldSize().y / 2)
         << "the monster has sunk out of view";

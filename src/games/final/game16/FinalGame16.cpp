@@ -162,6 +162,7 @@ Routine FinalGame16::Farewell() {
     const float laugh = GameHelper::PlayOnce(*spine, "fun");
     Say("laugh");
     co_await Wait(laugh);
+    PlaySound("sink");
     spine->object().MoveBy(GetScreenSizeInWorldPoint(0, -1), 1).With(Ease::InOutSine);
     co_await Wait(1);
     OnGameEnded();
