@@ -93,7 +93,7 @@ TEST_F(FinalGame11Test, FollowingTheHintsClimbsElevenStepsCountingEachAsTheBunny
     ASSERT_THAT(Heard("levels/number11/task5"), Not(IsEmpty()));
     for (int number = 1; number <= 3; ++number) {
         const Object& carrot = game()->object().Child("steps/step" + std::to_string(number) + "/carrot");
-        EXPECT_THAT(carrot.localPosition(), IsAt(0, 0.18))
+        EXPECT_THAT(carrot.localPosition(), IsAt(0, 0.54))
             << "the carrot of " << number << " came down on its step as the staircase scrolled";
     }
     EXPECT_NEAR(sim.speaker.history.back()->startTime - counted[2].second, 1.55, slack) << "the task comes last";
