@@ -86,6 +86,7 @@ Routine FinalGame11::EnableButtons(bool enable, bool withAnimation) {
             button.SetPosition(target);
             continue;
         }
+        PlaySound(enable ? "appear" + std::to_string(i + 1) : "away");
         button.MoveTo(target, 0.5f).With(enable ? Ease::OutBack : Ease::InBack);
         co_await Wait(enable ? 0.2f : 0.3f);
     }
@@ -125,7 +126,10 @@ void FinalGame11::SetupStep(Object& step) {
     Part(step, "outline").color = stepColorPostOutline;
 }
 
-void FinalGame11::MoveStep(Object& step) { step.MoveBy(GetScreenSizeInWorldPoint(0, -1), 1).With(Ease::OutBack); }
+void FinalGame11::MoveStep(Object& step) {
+    PlaySound("step");
+    step.MoveBy(GetScreenSizeInWorldPoint(0, -1), 1).With(Ease::OutBack);
+}
 
 void FinalGame11::PreStepColorToScene(Object& step) {
     Part(step, "step").ColorTo(stepColorPre, 0.3f);
@@ -272,6 +276,7 @@ Routine FinalGame11::OnRightNumberPressed() {
 
 Routine FinalGame11::DropSteps() {
     const Vec2 below = GetScreenSizeInWorldPoint(0, -1);
+    PlaySound("fall");
     for (const Ref<Object>& step : steps) {
         step->MoveBy(below, 1).With(Ease::InSine);
         co_await Wait(0.2f);
