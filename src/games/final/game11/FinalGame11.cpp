@@ -51,7 +51,7 @@ void FinalGame11::StartGame() {
     buttons = GetChildrenOfTransform(object().Child("options"));
     for (const Ref<Object>& button : buttons) {
         buttonsPosition.push_back(button->position());
-        SpriteRenderer& figure = Part(*button, "num");
+        SpriteRenderer& figure = SpriteOf(*button, "num");
         figure.color = numberIdleColor.WithAlpha(figure.color.a);
     }
     StartRoutine(EnableButtons(false, false));
@@ -92,14 +92,15 @@ Routine FinalGame11::EnableButtons(bool enable, bool withAnimation) {
     }
 }
 
-/// The number to be reached, the one before it and the one after, or 8 for the top step.
+/// The number to be reached, the one after it, and the one below the step that the bunny stands on; past the top
+/// step, 8 stands in for the number after it.
 void FinalGame11::ShowOptions() {
     const int next = currentRound + 1;
     std::vector<int> options{next - 2, next, next + 1 > allRounds ? topDecoy : next + 1};
     GameHelper::Shuffle(options);
     for (std::size_t k = 0; k < buttons.size() && k < options.size(); ++k) {
         Object& button = *buttons[k];
-        SpriteRenderer& figure = Part(button, "num");
+        SpriteRenderer& figure = SpriteOf(button, "num");
         figure.sprite = btnNumbers.at(static_cast<std::size_t>(options[k] - 1));
         button.name = std::to_string(options[k]);
         figure.FadeTo(1, 0.2f);
@@ -108,7 +109,7 @@ void FinalGame11::ShowOptions() {
 
 void FinalGame11::HideOptions() {
     for (const Ref<Object>& button : buttons) {
-        Part(*button, "num").FadeTo(0, 0.2f);
+        SpriteOf(*button, "num").FadeTo(0, 0.2f);
     }
 }
 
@@ -121,9 +122,9 @@ void FinalGame11::HideSteps() {
 
 void FinalGame11::SetupStep(Object& step) {
     step.Child("carrot").SetScale(0);
-    CustomExtensions::SetOpacity(Part(step, "num"), 0);
-    Part(step, "step").color = stepColorPost;
-    Part(step, "outline").color = stepColorPostOutline;
+    CustomExtensions::SetOpacity(SpriteOf(step, "num"), 0);
+    SpriteOf(step, "step").color = stepColorPost;
+    SpriteOf(step, "outline").color = stepColorPostOutline;
 }
 
 void FinalGame11::MoveStep(Object& step) {
@@ -132,15 +133,15 @@ void FinalGame11::MoveStep(Object& step) {
 }
 
 void FinalGame11::PreStepColorToScene(Object& step) {
-    Part(step, "step").ColorTo(stepColorPre, 0.3f);
-    Part(step, "outline").ColorTo(stepColorPreOutline, 0.3f);
-    Part(step, "num").FadeTo(1, 0.3f);
+    SpriteOf(step, "step").ColorTo(stepColorPre, 0.3f);
+    SpriteOf(step, "outline").ColorTo(stepColorPreOutline, 0.3f);
+    SpriteOf(step, "num").FadeTo(1, 0.3f);
 }
 
 void FinalGame11::CurrentStepColorToScene(Object& step) {
-    Part(step, "step").ColorTo(stepColorCurrent, 0.3f);
-    Part(step, "outline").ColorTo(stepColorCurrentOutline, 0.3f);
-    Part(step, "num").FadeTo(1, 0.3f);
+    SpriteOf(step, "step").ColorTo(stepColorCurrent, 0.3f);
+    SpriteOf(step, "outline").ColorTo(stepColorCurrentOutline, 0.3f);
+    SpriteOf(step, "num").FadeTo(1, 0.3f);
 }
 
 Routine FinalGame11::ShowStep(Ref<Object> step1, Ref<Object> step2) {
@@ -222,8 +223,8 @@ void FinalGame11::OnPointerDown(const PointerEvent& event) {
         return;
     }
     touchedObject = event.hit;
-    CustomExtensions::SetOpacity(Part(*touchedObject, "pressed"), 1);
-    SpriteRenderer& figure = Part(*touchedObject, "num");
+    CustomExtensions::SetOpacity(SpriteOf(*touchedObject, "pressed"), 1);
+    SpriteRenderer& figure = SpriteOf(*touchedObject, "num");
     figure.color = numberPressedColor.WithAlpha(figure.color.a);
     StopHint();
 }
@@ -233,8 +234,8 @@ void FinalGame11::OnPointerUp(const PointerEvent& /*event*/) {
         return;
     }
     const Ref<Object> button = std::exchange(touchedObject, {});
-    CustomExtensions::SetOpacity(Part(*button, "pressed"), 0);
-    SpriteRenderer& figure = Part(*button, "num");
+    CustomExtensions::SetOpacity(SpriteOf(*button, "pressed"), 0);
+    SpriteRenderer& figure = SpriteOf(*button, "num");
     figure.color = numberIdleColor.WithAlpha(figure.color.a);
     PlaySound("button");
     if (button->name == std::to_string(currentRound + 1)) {
@@ -297,7 +298,7 @@ void FinalGame11::RaiseStep(Object& step) {
     }
 }
 
-SpriteRenderer& FinalGame11::Part(Object& owner, std::string_view name) {
+SpriteRenderer& FinalGame11::SpriteOf(Object& owner, std::string_view name) {
     return owner.Child(name).Require<SpriteRenderer>();
 }
 

@@ -64,7 +64,7 @@ private:
 
     void PopCarrot(Object& step, float scale);
     static void RaiseStep(Object& step);
-    static SpriteRenderer& Part(Object& owner, std::string_view name);
+    static SpriteRenderer& SpriteOf(Object& owner, std::string_view name);
 
     Ref<Object> stepsParent;
     std::vector<Ref<Object>> steps;
