@@ -116,6 +116,7 @@ TEST_F(FinalGame11Test, FollowingTheHintsClimbsElevenStepsCountingEachAsTheBunny
     }
     EXPECT_EQ(climbed, 11);
     EXPECT_THAT(CountedNames(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"));
+    EXPECT_EQ(std::ranges::count(Heard(), "jump"), 12) << "one leap as the bunny pops up, and one for each hop";
     ASSERT_TRUE(sim.RunUntil([&] { return ended(); }, 10));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     sim.Run(3);

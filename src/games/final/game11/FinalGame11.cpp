@@ -183,6 +183,8 @@ Routine FinalGame11::SpineJumpToStep(Ref<Object> step) {
         .MoveLocalTo(step->localPosition() + GetScreenSizeInWorldPoint(standX, standY), half)
         .With(Ease::Linear);
     stepsParent->MoveBy(Vec2{-1, -1} * ScreenShare(scrollStep), half);
+    // The one leap sound of every hop, whether the bunny climbs by itself or the child has picked the step: two
+    // copies in the same frame would only sound twice as loud.
     PlaySound("jump");
     co_await Wait(half);
 
@@ -249,7 +251,6 @@ void FinalGame11::OnPointerUp(const PointerEvent& /*event*/) {
 Routine FinalGame11::OnRightNumberPressed() {
     StopHint();
     HideOptions();
-    PlaySound("jump");
     co_await StartRoutine(SpineJumpToStep(steps[static_cast<std::size_t>(currentRound)]));
     ++currentRound;
     const auto next = static_cast<std::size_t>(currentRound);
