@@ -8,6 +8,7 @@
 #include "games/core/voice/SpeakerController.h"
 #include "games/final/game1/FinalGame1.h"
 #include "games/final/game10/FinalGame10.h"
+#include "games/final/game11/FinalGame11.h"
 #include "games/final/game12/FinalGame12.h"
 #include "games/final/game13/FinalGame13.h"
 #include "games/final/game14/FinalGame14.h"
@@ -155,6 +156,7 @@ void AddNumberPath(ComponentTable& table) {
 
 void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame10>("FinalGame10");
+    table.Add<FinalGame11>("FinalGame11");
     table.Add<FinalGame12>("FinalGame12");
     table.Add<FinalGame13>("FinalGame13");
     table.Add<FinalGame14>("FinalGame14");
