@@ -1,17 +1,13 @@
 #include <nlohmann/json.hpp>
 
-#include <map>
-#include <mutex>
-
 #include "engine/core/Files.h"
 #include "engine/core/Utf8.h"
 #include "engine/storage/KeyValueStore.h"
 #include "parents/shelf/ShelfData.h"
 #include "platform/curl/CurlNetwork.h"
-#include "platform/sdl/Pictures.h"
 #include "shell/localization/Localization.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackHost.h"
+#include "support/ShelfHost.h"
 
 namespace tavo {
 namespace {
@@ -23,89 +19,13 @@ using testing::IsEmpty;
 using testing::Not;
 using Item = ShelfData::Item;
 
-std::string Png(int width = 4, int height = 4) {
-    const TemporaryFolder folder;
-    Pictures::SavePng(Pictures::Blank(width, height, 200), folder.path() / "p.png");
-    return *Files::Read(folder.path() / "p.png");
-}
+std::string Png(int width = 4, int height = 4) { return SamplePicture(width, height, {0.5f, 0.5f, 0.5f, 1}); }
 
 nlohmann::json App(const std::string& name) {
     return {{"bundleId", "com.maker." + name}, {"title", "App " + name},
             {"description", "About " + name},  {"icon", "com.maker." + name + "-icon.png"},
             {"banner", name + "-banner.png"},  {"url", "https://store/" + name}};
 }
-
-/// The shelf host on loopback: the metadata of each language, one content document and the pictures, each
-/// answer replaceable, and a count of the requests for each path.
-class ShelfHost {
-public:
-    std::map<std::string, std::string> metadata;  ///< by language code
-    std::string content;
-    int contentStatus = 200;
-    std::map<std::string, std::string> pictures;
-
-    explicit ShelfHost() {
-        host.server.Get(R"(/shelf/v3/android/metadata\.(.+)\.json)", [this](const auto& request, auto& response) {
-            Count(request.path);
-            const std::scoped_lock lock(_mutex);
-            const auto found = metadata.find(request.matches[1]);
-            response.set_content(found == metadata.end() ? "Not Found" : found->second, "application/json");
-        });
-        host.server.Get("/data/content.json", [this](const auto& request, auto& response) {
-            Count(request.path);
-            const std::scoped_lock lock(_mutex);
-            response.status = contentStatus;
-            response.set_content(content, "application/json");
-        });
-        host.server.Get("/pics/(.+)", [this](const auto& request, auto& response) {
-            Count(request.path);
-            const std::scoped_lock lock(_mutex);
-            const auto found = pictures.find(request.matches[1]);
-            if (found == pictures.end()) {
-                response.status = 404;
-            } else {
-                response.set_content(found->second, "image/png");
-            }
-        });
-        host.Start();
-    }
-
-    std::string Meta(const std::string& md5) const {
-        return nlohmann::json{{"md5", md5}, {"root", host.Url("/pics")}, {"data", host.Url("/data/content.json")}}
-            .dump();
-    }
-
-    /// Content with these apps, and a picture for the badge and for each of them.
-    void Serve(const std::vector<nlohmann::json>& apps) {
-        const std::scoped_lock lock(_mutex);
-        content = nlohmann::json{{"badge", "badge.png"}, {"apps", apps}}.dump();
-        pictures["badge.png"] = Png();
-        for (const nlohmann::json& app : apps) {
-            pictures[app["icon"].get<std::string>()] = Png();
-            pictures[app["banner"].get<std::string>()] = Png();
-        }
-    }
-
-    int Requests(const std::string& path) {
-        const std::scoped_lock lock(_mutex);
-        return _requests[path];
-    }
-    void ForgetRequests() {
-        const std::scoped_lock lock(_mutex);
-        _requests.clear();
-    }
-
-    LoopbackHost host;
-
-private:
-    void Count(const std::string& path) {
-        const std::scoped_lock lock(_mutex);
-        ++_requests[path];
-    }
-
-    std::mutex _mutex;
-    std::map<std::string, int> _requests;
-};
 
 class ShelfDataTest : public EngineTest {
 protected:
@@ -114,7 +34,7 @@ protected:
                 nlohmann::json{{"identifier", "io.tavopell.numbers"}, {"shelf", shelf.host.Url("")}}.dump());
         sim.network.relay = &network;
         shelf.metadata["en"] = shelf.Meta("one");
-        shelf.Serve({App("a"), App("b"), App("c")});
+        shelf.ServeApps({App("a"), App("b"), App("c")});
     }
 
     /// A new run of the app: the lists of the last one are gone, and a new controller starts the chain. True when
@@ -186,7 +106,7 @@ TEST_F(ShelfDataTest, TheFirstRunFetchesAllAndLaterRunsOnlyWhatTheCacheLacks) {
 
     // A new hash: the new content replaces the old, and its hash is kept for the next run.
     shelf.metadata["en"] = shelf.Meta("two");
-    shelf.Serve({App("d")});
+    shelf.ServeApps({App("d")});
     ASSERT_TRUE(Run());
     EXPECT_EQ(KeyValueStore::GetString(ShelfData::hashKey), "two");
     EXPECT_THAT(Ids(ShelfData::apps), ElementsAre("d"));
@@ -314,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a", "d"}},
         BadContent{"pictures that are not pictures or claim a huge size",
                    [](ShelfHost& host) {
-                       host.Serve({App("a")});
+                       host.ServeApps({App("a")});
                        host.pictures["badge.png"] = "<html>not a picture</html>";
                        std::string huge = Png(4, 4);
                        // The width and height in the header, both 100000.
