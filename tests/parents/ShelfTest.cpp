@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "parents/shelf/ShelfCanvasController.h"
 #include "parents/shelf/ShelfScene.h"
@@ -180,6 +181,112 @@ TEST_F(Shelf, AWagonThatStartsAGameSlidesTheBadgeAway) {
     ASSERT_THAT(Heard("main-menu/mm_"), ElementsAre("sounds/main-menu/mm_1")) << "the first wagon is tapped";
     sim.Run(0.6f);
     EXPECT_LE(badgeRect().anchoredPosition().y, -badge().badge->object().Require<UiRect>().size().y + 0.5f);
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+/// Not a check but a look: with TAVO_FRAMES naming a folder, the menu with its badge and the shelf, in
+/// "shelf-WxH.png".
+class ShelfLook : public Shelf, public testing::WithParamInterface<Vec2> {
+protected:
+    ShelfLook() : Shelf(GetParam()) {}
+};
+
+TEST_P(ShelfLook, Sheet) {
+    const char* folder = std::getenv("TAVO_FRAMES");
+    if (!folder) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    const int width = static_cast<int>(GetParam().x) / 2;
+    const int height = static_cast<int>(GetParam().y) / 2;
+    Bitmap sheet = Pictures::Blank(width * 2, height, 255, 255);
+    ASSERT_TRUE(BadgeIsIn());
+    sim.Run(3);
+    Pictures::Paste(sim.Capture(), sheet, 0, 0, width, height);
+    OpenTheShelf();
+    sim.Run(1);
+    Pictures::Paste(sim.Capture(), sheet, width, 0, width, height);
+    Pictures::SavePng(
+        sheet, std::filesystem::path(folder) /
+                   fmt::format("shelf-{}x{}.png", static_cast<int>(GetParam().x), static_cast<int>(GetParam().y)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShelfLook,
+                         testing::Values(Vec2{2400, 1080}, Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{1080, 2340}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", static_cast<int>(info.param.x),
+                                                static_cast<int>(info.param.y));
+                         });
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+/// The "More apps" page on its own, on a canvas, over a shelf already in the cache.
+class MoreApps : public AppTest {
+protected:
+    MoreApps() { sim.engine().Launch("ShelfScene"); }
+
+    void Shelve(std::initializer_list<const char*> names) {
+        std::filesystem::create_directories(ShelfData::CacheFolder());
+        for (const char* name : names) {
+            auto app = std::make_shared<ShelfData::ShelfItemInfo>();
+            app->bundleId = std::string("io.tavopell.") + name;
+            app->title = name;
+            app->icon = app->bundleId + "-icon.png";
+            app->banner = std::string(name) + "-banner.png";
+            app->url = "https://store.test/" + app->bundleId;
+            for (const std::string& file : {app->icon, app->banner}) {
+                EXPECT_TRUE(Files::WriteAtomically(ShelfData::CacheFolder() / file,
+                                                   SamplePicture(8, 8, {0.5f, 0.6f, 0.9f, 1})));
+            }
+            ShelfData::clonesApps.push_back(app);
+        }
+        ShelfData::apps = ShelfData::clonesApps;
+    }
+
+    ShelfForParents& Open() {
+        Object& canvas = Object::Create("canvas");
+        canvas.Add<Canvas>();
+        Object& page = Template{"parents/page/MoreAppsPage"}.Instantiate(&canvas);
+        sim.Run(0.2f);
+        return page.Require<ShelfForParents>();
+    }
+};
+
+TEST_F(MoreApps, ShowsEveryAppOfTheRotationTheFirstOnTheBigCard) {
+    Shelve({"letters", "shapes", "colours"});
+    sim.device.installed.insert("io.tavopell.shapes");
+    ShelfForParents& page = Open();
+    ASSERT_EQ(page.shelfItems.size(), 3U);
+    EXPECT_EQ(page.bigBannerPrefab->Require<ShelfItem>().bundleId, page.shelfItems[0]->bundleId);
+    std::vector<std::string> small;
+    for (const auto& entry : page.allGames->children()) {
+        small.push_back(entry->Require<ShelfItem>().bundleId);
+    }
+    EXPECT_THAT(small, ElementsAre(page.shelfItems[1]->bundleId, page.shelfItems[2]->bundleId)) << "installed or not";
+    EXPECT_FALSE(page.loadingLayer->active());
+    const int before = page.shelfItems[0]->score;
+    page.OnCloseButtonPresses();
+    EXPECT_EQ(ShelfData::apps.front()->score, before - 1) << "a close without a visit, with two apps to get";
+}
+
+TEST_F(MoreApps, AnEmptyShelfAsksTheControllerNamedShelfDataToFetchIt) {
+    Object::Create("ShelfData").Add<ShelfData>();
+    ShelfData::isAllShelfItemsDownloaded = true;  // so that it starts nothing on its own
+    sim.Step();
+    sim.log.clear();
+    ShelfForParents& page = Open();
+    EXPECT_THAT(page.shelfItems, IsEmpty());
+    EXPECT_THAT(page.allGames->children(), IsEmpty());
+    // Whatever host the build names, the page has the controller begin a chain.
+    EXPECT_THAT(sim.log, testing::Contains(testing::StartsWith("languageShortCode: ")));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace tavo {
 
 /// A picture for the sample shelf: a tile of one colour, lighter towards the top, with a round sun in it.
 inline std::string SamplePicture(int width, int height, Color colour) {
-    Bitmap picture = Pictures::Blank(width, height, 255);
+    Bitmap picture = Pictures::Blank(width, height, 255, 255);
     const float radius = static_cast<float>(std::min(width, height)) * 0.28f;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

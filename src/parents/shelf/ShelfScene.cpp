@@ -15,7 +15,7 @@ namespace tavo::inline AppUtils::inline Shelf {
 namespace {
 
 constexpr float closeTime = 1;
-constexpr float landscapeTabletHeight = 1400;
+constexpr float landscapeTabletHeight = 1200;
 
 struct GridSettings {
     int columns;
