@@ -4,7 +4,7 @@ set(TAVO_BUILD_NUMBER 1 CACHE STRING "The build's version code")
 set(TAVO_CONTENT_HOST "content-host/" CACHE STRING
     "The content host's address, ending in a slash; a relative one is a folder beside the package")
 set(TAVO_ANALYTICS_HOST "https://analytics.tavopell.invalid" CACHE STRING "The analytics host's address")
-set(TAVO_SHELF_HOST "https://shelf.tavopell.invalid" CACHE STRING "The address of the host of the shelf of other apps")
+set(TAVO_SHELF_HOST "" CACHE STRING "The address of the host of the shelf of other apps")
 set(TAVO_WEB_HOST "https://www.tavopell.invalid" CACHE STRING "The address of the site with the policy pages")
 set(TAVO_CONTACT_MAILBOX "feedback@example" CACHE STRING
     "The feedback address without its top-level domain: .com is added, or .net for the Amazon store")

@@ -60,6 +60,8 @@
 #include "parents/page/ParentalPage.h"
 #include "parents/page/Settings.h"
 #include "parents/rateus/RateUs.h"
+#include "parents/shelf/ShelfCanvasController.h"
+#include "parents/shelf/ShelfScene.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/bundles/ClearCache.h"
@@ -183,6 +185,13 @@ void AddParents(ComponentTable& table) {
     table.Add<LocaleSample>("LocaleSample");
     table.Add<ForParentsController>("ForParentsController");
     table.Add<ParentalPageMenu>("ParentalPageMenu");
+    table.Add<ShelfData>("ShelfData");
+    table.Add<ShelfCanvasController>("ShelfCanvasController");
+    table.Add<CustomShelfBadgeController>("CustomShelfBadgeController");
+    table.Add<ShelfSceneController>("ShelfSceneController");
+    table.Add<ShelfScene>("ShelfScene");
+    table.Add<ShelfItem>("ShelfItem");
+    table.Add<ShelfForParents>("ShelfForParents");
     table.Add<CollapsableMenu>("CollapsableMenu");
     table.Add<ButtonSwitcher>("ButtonSwitcher");
     table.Add<InheritRectSize>("InheritRectSize");

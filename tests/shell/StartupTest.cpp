@@ -94,8 +94,8 @@ TEST_F(Startup, MakesTheNamedObjectsOnceButAlwaysANewRateUsController) {
     sim.Step();
     Scenes::Find("intro")->Add<IntroScene>().spineDataAsset = LoadRig("shell/intro/intro");
     sim.Step();
-    for (const char* name :
-         {"AUDIO", "[Scene Transition Controller]", "[Notification Controller]", "[Background Music Controller]"}) {
+    for (const char* name : {"AUDIO", "[Scene Transition Controller]", "[Notification Controller]",
+                             "[Background Music Controller]", "[Shelf Data Controller]"}) {
         EXPECT_EQ(Count(name), 1) << name;
     }
     EXPECT_EQ(Count("[Rate Us Controller]"), 2);

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
@@ -39,6 +40,7 @@ ComponentTable WithEngineComponents(ComponentTable table) {
     table.Add<Text>("Text");
     table.Add<UiRect>("UiRect");
     table.Add<VerticalLayout>("VerticalLayout");
+    table.Add<GridLayout>("GridLayout");
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "games/core/level/LevelManager.h"
+#include "parents/shelf/ShelfCanvasController.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
 #include "shell/sound/AudioManager.h"
@@ -55,8 +56,11 @@ void ShowGameButtons() {
     }
 }
 
-/// The menu has no shelf badge yet, so there is none to slide away.
-void HideShelf() {}
+void HideShelf() {
+    if (ShelfCanvasController::instance) {
+        ShelfCanvasController::instance->HideShelf();
+    }
+}
 
 void OnSceneLoaded(const std::string& name) {
     if (std::ranges::any_of(gameSceneWords,

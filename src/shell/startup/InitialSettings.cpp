@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "parents/notifications/NotificationController.h"
 #include "parents/rateus/RateUs.h"
+#include "parents/shelf/ShelfData.h"
 #include "shell/localization/Localization.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/BackgroundMusic.h"
@@ -85,6 +86,9 @@ void InitialSettings::OnFirstFrame() {
     StartRoutine(SetAnimation());
     if (!Scenes::Find(SceneTransition::objectName)) {
         SceneTransition::_instance();
+    }
+    if (!Scenes::Find(ShelfData::objectName)) {
+        Object::Create(ShelfData::objectName).Add<ShelfData>();
     }
     CreateLocalNotification();
     if (!Scenes::Find(backgroundMusicControllerName)) {

@@ -50,8 +50,9 @@ Tween SceneTransition::Cover(std::optional<Color> color, float opacity, float du
     return imageForTransition().FadeTo(opacity, duration);
 }
 
-void SceneTransition::LoadSceneWithTransition(const std::string& nameOfScene, bool transparent, float duration,
+void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool transparent, float duration,
                                               std::optional<Color> transitionColor) {
+    // By value: the caller may name the previous scene itself, which changes here.
     previouSceneName = Scenes::activeName();
     Cover(transitionColor, transparent ? 0 : 1, duration / 2).OnComplete(*this, [=, this] {
         LoadScene(nameOfScene);

@@ -24,7 +24,7 @@ public:
 
     void LoadScene(const std::string& nameOfScene);
     /// Without a colour, the fades go through white.
-    void LoadSceneWithTransition(const std::string& nameOfScene, bool transparent, float duration,
+    void LoadSceneWithTransition(std::string nameOfScene, bool transparent, float duration,
                                  std::optional<Color> transitionColor = {});
     /// For the caller to start. Once the screen is covered, the change goes on without the caller.
     Routine LoadSceneAsyncWithTransition(std::string nameOfScene, float duration,
