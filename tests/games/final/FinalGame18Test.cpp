@@ -61,7 +61,9 @@ protected:
         return counted;
     }
 
-    void WaitForTouch() { ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15)); }
+    void WaitForTouch() {
+        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    }
     /// Drags where the hand shows and waits for the next gap or the end; false when the hand shows nothing.
     bool FollowHint() {
         game()->lastHint.reset();
@@ -88,8 +90,8 @@ TEST_F(FinalGame18Test, FollowingTheHintsFillsTheNineGapsAndTheHedgehogCountsEve
             EXPECT_FLOAT_EQ(each->scale().x, 0.75f);
         }
         const int second = landed + 5 > 18 ? landed - 1 : landed + 5;
-        EXPECT_THAT(names, testing::UnorderedElementsAre(std::to_string(landed > 0 ? landed : 4), std::to_string(second),
-                                                std::to_string(landed + 2)));
+        EXPECT_THAT(names, testing::UnorderedElementsAre(std::to_string(landed > 0 ? landed : 4),
+                                                         std::to_string(second), std::to_string(landed + 2)));
         EXPECT_EQ(Counted().size(), static_cast<std::size_t>(landed));
         if (!FollowHint()) {
             break;
@@ -129,9 +131,9 @@ TEST_F(FinalGame18Test, NothingReachesThePathBeforeTheFirstGapAndAHopIsCountedOn
 /// What following the hand never does: each case drags something at the first gap, or at the second.
 struct Gesture {
     const char* name;
-    int gap;            // 1 or 2
-    int picked;         // the option pressed, or 0 for the hedgehog
-    float distance;     // screen heights above the gap where the finger lets go
+    int gap;         // 1 or 2
+    int picked;      // the option pressed, or 0 for the hedgehog
+    float distance;  // screen heights above the gap where the finger lets go
     bool fills;
     bool wrong;
 };
@@ -203,12 +205,11 @@ TEST_P(FinalGame18Frames, Sheet) {
             ++shot;
         }
     };
-    for (int k = 0; k < 6; ++k) {
-        sim.Run(0.6f);
+    for (int k = 0; k < 4; ++k) {
+        sim.Run(0.8f);
         capture();
     }
     WaitForTouch();
-    capture();
     for (int gap = 1; gap <= 9; ++gap) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -216,24 +217,24 @@ TEST_P(FinalGame18Frames, Sheet) {
         const auto points = game()->lastHint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.25f);
-        if (gap <= 2) {
+        if (gap == 1) {
             capture();
         }
         sim.SlideTo(points.back(), 0.25f);
         sim.Release();
-        sim.Run(0.9f);
-        if (gap <= 2 || gap == 9) {
-            capture();
-            sim.Run(0.6f);
-            capture();
-        }
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 20));
-        if (gap % 3 == 0) {
-            capture();
+        if (gap < 9) {
+            sim.Run(1);
+            if (gap <= 2) {
+                capture();
+            }
+            ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 20));
+            if (gap % 3 == 0) {
+                capture();
+            }
         }
     }
     while (shot < columns * rows && !ended()) {
-        sim.Run(0.5f);
+        sim.Run(0.4f);
         capture();
     }
     Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final18-{}.png", width * 3));
