@@ -105,6 +105,17 @@ TEST_F(FinalGame18Test, FollowingTheHintsFillsTheNineGapsAndTheHedgehogCountsEve
     EXPECT_EQ(filled, 9);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
                                        "16", "17", "18"));
+    // Each number is said as she lands, 0.84 of a hop after she takes off, to within the two frames that its
+    // waits round up to.
+    const float landing = 0.84f * GameHelper::SpineAnimationDuration(hedgehog().Require<Skeleton>(), "jump");
+    double takeOff = -1;
+    for (const auto& clip : sim.speaker.history) {
+        if (clip->id == "jump") {
+            takeOff = clip->startTime;
+        } else if (clip->id.find("English/numbers/") != std::string::npos) {
+            EXPECT_NEAR(clip->startTime - takeOff, landing, 2.5 / 60) << clip->id;
+        }
+    }
     EXPECT_THAT(Heard("door_open"), testing::SizeIs(1));
     EXPECT_THAT(Heard("door_close"), testing::SizeIs(1));
     EXPECT_THAT(Heard("compliments/"), testing::SizeIs(1));

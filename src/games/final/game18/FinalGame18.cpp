@@ -20,6 +20,8 @@ constexpr float ghostAlpha = 0.4f;
 /// Where the three options rest: across, in screen heights from the middle, and up, as a share of the screen.
 constexpr Vec2 optionPoses[] = {{-0.3f, 0.75f}, {0, 0.83f}, {0.3f, 0.75f}};
 constexpr float optionScale = 0.75f;
+/// An option's touch reaches a little past its edges, so that a small finger that lands beside it still picks it.
+constexpr float optionReach = 1.2f;
 constexpr float returnScale = 0.7f;
 constexpr int optionOrder = 30;
 constexpr int placedOrder = 5;  // and the number of steps landed on
@@ -27,16 +29,16 @@ constexpr int placedOrder = 5;  // and the number of steps landed on
 constexpr float snapRadius = 0.1f;
 constexpr float wrongRadius = 0.15f;
 
-Object& NumberOf(Object& step) { return step.Child("num"); }
+Object& PrintedNumber(Object& step) { return step.Child("num"); }
 
 void SetOrders(Object& step, int order) {
     GameHelper::SetSortingOrder(&step, order);
-    GameHelper::SetSortingOrder(&NumberOf(step), order + 1);
+    GameHelper::SetSortingOrder(&PrintedNumber(step), order + 1);
 }
 
 void FadeStep(Object& step, float alpha, float duration) {
     step.Require<SpriteRenderer>().FadeTo(alpha, duration);
-    NumberOf(step).Require<SpriteRenderer>().FadeTo(alpha, duration);
+    PrintedNumber(step).Require<SpriteRenderer>().FadeTo(alpha, duration);
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ Routine FinalGame18::ShowNextSlot() {
     }
     PlaySound("jump");
     StopHint();
-    co_await StartRoutine(JumpToStair(allNumStairs[static_cast<std::size_t>(landed)]));
+    co_await StartRoutine(JumpToStair(Stair(landed)));
     currentRound = landed + 1;
     SpeakerController::PlayNumber(currentRound, false, false);
     if (currentRound < allRounds) {
@@ -111,17 +113,17 @@ Routine FinalGame18::ShowNextSlot() {
 }
 
 Routine FinalGame18::ShowOptions(int landed) {
-    activeSlot = allNumStairs[static_cast<std::size_t>(landed + 1)];
+    activeSlot = Stair(landed + 1);
     FadeStep(*activeSlot, ghostAlpha, 0.4f);
     std::vector<int> numbers{landed > 0 ? landed : landed + 4, landed + 5 > allRounds ? landed - 1 : landed + 5,
                              landed + 2};
     GameHelper::Shuffle(numbers);
     activeOptions.clear();
-    Object& poses = object().Child("poses");
+    const Ref<Object> poses = &object().Child("poses");
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const Vec2 pose = optionPoses[i];
-        Object& option = allNumStairs[static_cast<std::size_t>(numbers[i] - 1)]->Clone(&poses);
-        option.Add<BoxCollider>();
+        Object& option = Stair(numbers[i] - 1)->Clone(poses.get());
+        option.Add<BoxCollider>().Enlarge(optionReach);
         option.SetPosition(GetScreenPosInWorldPoint(0.5f, pose.y) + GetScreenSizeInWorldPoint(0, riseHeight) +
                            Vec2{GetScreenSizeInWorldPoint(0, pose.x).y, 0});
         GameObjectExtension::SetOpacity(option, 1, true);
@@ -141,9 +143,9 @@ Routine FinalGame18::ShowOptions(int landed) {
     StartHint();
 }
 
-bool FinalGame18::CanJump(int roundId) const {
-    return roundId >= allRounds || allNumStairs[static_cast<std::size_t>(roundId)]->tag != missingTag;
-}
+Object* FinalGame18::Stair(int index) const { return allNumStairs.at(static_cast<std::size_t>(index)).get(); }
+
+bool FinalGame18::CanJump(int roundId) const { return roundId >= allRounds || Stair(roundId)->tag != missingTag; }
 
 Routine FinalGame18::JumpToStair(Ref<Object> stair) {
     const float hop = GameHelper::PlayThenIdle(*spine, "jump");
@@ -160,7 +162,7 @@ bool FinalGame18::IsPiece(const Object& hit) const {
 }
 
 void FinalGame18::OnPickUp(Object& option) {
-    GameHelper::SetSortingOrder(&NumberOf(option), heldOrder + 1);
+    GameHelper::SetSortingOrder(&PrintedNumber(option), heldOrder + 1);
     PlayEffect(getSE);
 }
 
@@ -234,26 +236,27 @@ Routine FinalGame18::FinishAnimation() {
     co_await Wait(hop - flight);
 
     PlaySound("jump");
-    Object& hedgehog = spine->object();
-    hedgehog.MoveTo(finish->Child("pos").position(), flight).With(Ease::InOutSine);
+    const Ref<Object> hedgehog = &spine->object();
+    hedgehog->MoveTo(finish->Child("pos").position(), flight).With(Ease::InOutSine);
     co_await Wait(flight);
 
-    GameHelper::SetSortingLayer(&hedgehog, "middle");
+    GameHelper::SetSortingLayer(hedgehog, "middle");
     co_await Wait(goingIn * 3 / 5);
 
-    Object& house = finish->Child("house");
+    const Ref<Object> house = &finish->Child("house");
     PlaySound("door_open");
-    GameObjectExtension::SetOpacity(house.Child("open"), 1, false);
-    GameObjectExtension::SetOpacity(house.Child("close"), 0, false);
+    GameObjectExtension::SetOpacity(house->Child("open"), 1, false);
+    GameObjectExtension::SetOpacity(house->Child("close"), 0, false);
     co_await Wait(goingIn * 2 / 5);
 
     PlaySound("door_close");
-    GameObjectExtension::SetOpacity(house.Child("open"), 0, false);
-    GameObjectExtension::SetOpacity(house.Child("close"), 1, false);
-    hedgehog.SetActive(false);
+    GameObjectExtension::SetOpacity(house->Child("open"), 0, false);
+    GameObjectExtension::SetOpacity(house->Child("close"), 1, false);
+    hedgehog->SetActive(false);
     SpeakerController::PlayCompliment();
     co_await Wait(1);
 
+    PlayEffect(clearScreenSE);
     path->MoveBy(GetScreenSizeInWorldPoint(0, -1), 1).With(Ease::InSine);
     co_await Wait(1);
     OnGameEnded();

@@ -38,6 +38,8 @@ private:
     /// three steps to choose from for the gap.
     Routine ShowNextSlot();
     Routine ShowOptions(int landed);
+    /// The step at this index of the path; the step named n is at n - 1.
+    Object* Stair(int index) const;
     /// Whether the step at this index of the path is there to land on; past the last one the way is open.
     bool CanJump(int roundId) const;
     Routine JumpToStair(Ref<Object> stair);
