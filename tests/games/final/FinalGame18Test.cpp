@@ -139,6 +139,23 @@ TEST_F(FinalGame18Test, NothingReachesThePathBeforeTheFirstGapAndAHopIsCountedOn
     EXPECT_LT(Distance(hedgehog().position(), step(2).position() + Vec2{0, 0.7f}), 0.05f);
 }
 
+TEST_F(FinalGame18Test, TouchesWhileAStepSettlesAndSheHopsOnReachNothing) {
+    WaitForTouch();
+    const Vec2 rest = option(5).position();
+    sim.Press(option(2).position());
+    sim.SlideTo(step(2).position(), 0.3f);
+    sim.Release();
+    EXPECT_FALSE(touchOn());
+    for (int k = 0; k < 6; ++k) {
+        sim.Drag(rest, step(2).position(), 0.1f);
+        sim.Tap(hedgehog().position() + Vec2{0, 0.8f});
+    }
+    EXPECT_THAT(Heard("common_sound_effect/get"), testing::SizeIs(1));
+    EXPECT_THAT(Heard("giggle"), testing::SizeIs(1)) << "only as she appeared";
+    WaitForTouch();
+    EXPECT_THAT(Counted(), ElementsAre("1", "2"));
+}
+
 /// What following the hand never does: each case drags something at the first gap, or at the second.
 struct Gesture {
     const char* name;
