@@ -24,7 +24,8 @@ constexpr float optionScale = 0.75f;
 constexpr float optionReach = 1.2f;
 constexpr float returnScale = 0.7f;
 constexpr int optionOrder = 30;
-constexpr int placedOrder = 5;  // and the number of steps landed on
+/// A step set in place is drawn at this order plus the number of steps landed on.
+constexpr int placedOrder = 5;
 /// Within these shares of the screen's height of the gap a right option snaps in, and a wrong one let go is wrong.
 constexpr float snapRadius = 0.1f;
 constexpr float wrongRadius = 0.15f;
@@ -53,6 +54,7 @@ void FinalGame18::StartGame() {
     spine = FindCharacter();
     path = &object().Child("path");
     allStairs = GetChildrenOfTransform(*path);
+    // Taken now: once she walks the path, she is its last child.
     finish = allStairs.back();
     for (const Ref<Object>& piece : allStairs) {
         if (piece->name.find("start") == std::string::npos && piece->name.find("finish") == std::string::npos) {
