@@ -13,6 +13,7 @@
 #include "games/final/game13/FinalGame13.h"
 #include "games/final/game14/FinalGame14.h"
 #include "games/final/game16/FinalGame16.h"
+#include "games/final/game18/FinalGame18.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
@@ -163,6 +164,7 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame13>("FinalGame13");
     table.Add<FinalGame14>("FinalGame14");
     table.Add<FinalGame16>("FinalGame16");
+    table.Add<FinalGame18>("FinalGame18");
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
