@@ -12,6 +12,7 @@
 #include "games/final/game13/FinalGame13.h"
 #include "games/final/game14/FinalGame14.h"
 #include "games/final/game17/FinalGame17.h"
+#include "games/final/game19/FinalGame19.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
@@ -159,6 +160,7 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame13>("FinalGame13");
     table.Add<FinalGame14>("FinalGame14");
     table.Add<FinalGame17>("FinalGame17");
+    table.Add<FinalGame19>("FinalGame19");
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
