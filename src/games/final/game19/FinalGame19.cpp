@@ -117,10 +117,11 @@ void FinalGame19::ShowNextNumber() {
         return;
     }
     auto& number = nums[static_cast<std::size_t>(curRoundId)]->Require<SpriteRenderer>();
+    number.KillTweens();
     number.FadeTo(1, 0.1f);
     if (curRoundId > 0) {
         auto& before = nums[static_cast<std::size_t>(curRoundId - 1)]->Require<SpriteRenderer>();
-        GameHelper::FadeSprite(before, 0, 0);
+        before.KillTweens();
         before.color = Color::White().WithAlpha(0);
     }
     ++curRoundId;
