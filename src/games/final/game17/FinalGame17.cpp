@@ -99,9 +99,6 @@ Routine FinalGame17::ShowNextOptions(int number, bool isLast) {
 }
 
 void FinalGame17::OnAnswerTapped(Object& platform, Vec2 /*point*/) {
-    if (!IsInRow(platform)) {
-        return;
-    }
     if (platform.name == std::to_string(currentRound + 1)) {
         StartRoutine(OnTapAction(&platform, true));
         return;
@@ -110,10 +107,6 @@ void FinalGame17::OnAnswerTapped(Object& platform, Vec2 /*point*/) {
     StartRoutine(OnTapWrong(&platform));
     PlayEffect(wrongSE);
     StartRoutine(GameHelper::Tap(spine, "wrong", "idle"));
-}
-
-bool FinalGame17::IsInRow(const Object& platform) const {
-    return std::ranges::any_of(activeOptions, [&](const Ref<Object>& each) { return each.get() == &platform; });
 }
 
 Routine FinalGame17::OnTapWrong(Ref<Object> platform) {

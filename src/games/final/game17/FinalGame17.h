@@ -32,7 +32,6 @@ private:
     Routine FlyAway(float slide);
     /// Three numbers around the next one, the next one last.
     std::vector<int> OptionsFor(int number) const;
-    bool IsInRow(const Object& platform) const;
 
     Ref<Object> platformPrefab;
     Ref<Object> activeObject;
