@@ -14,6 +14,8 @@
 #include "games/final/game14/FinalGame14.h"
 #include "games/final/game16/FinalGame16.h"
 #include "games/final/game18/FinalGame18.h"
+#include "games/final/game17/FinalGame17.h"
+#include "games/final/game19/FinalGame19.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
@@ -165,6 +167,8 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame14>("FinalGame14");
     table.Add<FinalGame16>("FinalGame16");
     table.Add<FinalGame18>("FinalGame18");
+    table.Add<FinalGame17>("FinalGame17");
+    table.Add<FinalGame19>("FinalGame19");
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
