@@ -11,6 +11,7 @@
 #include "games/final/game12/FinalGame12.h"
 #include "games/final/game13/FinalGame13.h"
 #include "games/final/game14/FinalGame14.h"
+#include "games/final/game15/FinalGame15.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
@@ -157,6 +158,7 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame12>("FinalGame12");
     table.Add<FinalGame13>("FinalGame13");
     table.Add<FinalGame14>("FinalGame14");
+    table.Add<FinalGame15>("FinalGame15");
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
