@@ -242,23 +242,23 @@ TEST_P(FinalGame15Frames, Sheet) {
     }
     WaitForTouch();
     capture();
-    while (!ended()) {
+    for (int round = 8; round <= 15; ++round) {
         game()->lastHint.reset();
         game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
+        ASSERT_TRUE(game()->lastHint);
         const auto points = game()->lastHint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.2f);
-        if (shot % 3 == 1) {
+        if (round % 3 == 0) {
             capture();
         }
         sim.SlideTo(points.back(), 0.2f);
         sim.Release();
         sim.Run(0.5f);
-        capture();
-        WaitForTouch();
+        if (round < 15) {
+            capture();
+            WaitForTouch();
+        }
     }
     while (shot < columns * rows) {
         sim.Run(0.5f);
