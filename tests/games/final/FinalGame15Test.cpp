@@ -261,7 +261,7 @@ TEST_P(FinalGame15Frames, Sheet) {
         }
     }
     while (shot < columns * rows) {
-        sim.Run(0.5f);
+        sim.Run(0.8f);
         capture();
     }
     Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final15-{}.png", width * 3));

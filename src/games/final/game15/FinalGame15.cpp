@@ -223,9 +223,6 @@ void FinalGame15::HideItems() {
         if (brick && !GameHelper::IsObjectInstalled(*brick)) {
             brick->KillTweens();
             brick->ScaleTo(0, 0.3f).With(Ease::InSine);
-            // A brick shrunk away stays under its rest place, where the next round's bricks grow: it must not
-            // take their touches.
-            brick->Require<BoxCollider>().SetEnabled(false);
         }
     }
 }
