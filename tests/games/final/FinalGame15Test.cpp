@@ -111,7 +111,7 @@ TEST_F(FinalGame15Test, SevenBricksFallByThemselvesThenTheChildBuildsEightToFift
     EXPECT_EQ(Heard("princess").size(), 1U);
     EXPECT_EQ(Heard("dragon").size(), 1U);
     EXPECT_NEAR(building.position().y, -screenHeight, 0.01f) << "the tower has sunk away";
-    EXPECT_FLOAT_EQ(game()->object().Child("bg/princess").Require<SpriteRenderer>().color.a, 1);
+    EXPECT_FLOAT_EQ(game()->object().Child("bg/princess").Require<Skeleton>().color.a, 1);
 }
 
 TEST_F(FinalGame15Test, EachPlaceOffersItsOwnBrickAndTheTwoFoundBesideIt) {
@@ -193,10 +193,11 @@ TEST_F(FinalGame15Test, TheLitNumberPulsesEverySixSecondsUntilItsBrickIsPlaced) 
 }
 
 TEST_F(FinalGame15Test, ATallBrickRestsAndGoesHomeSmallerButStandsInTheTowerAtFullSize) {
-    const SpriteRenderer& princess = game()->object().Child("bg/princess").Require<SpriteRenderer>();
+    // A tree of the meadow is taller than a brick may rest.
+    const SpriteRenderer& tall = game()->object().sceneRoot().Child("Backdrop/tree1").Require<SpriteRenderer>();
     Object& template9 = game()->object().Child("colored/9");
-    template9.Require<SpriteRenderer>().sprite = princess.sprite;
-    const float restScale = 0.15f * screenHeight / princess.size().y;
+    template9.Require<SpriteRenderer>().sprite = tall.sprite;
+    const float restScale = 0.15f * screenHeight / tall.size().y;
     ASSERT_LT(restScale, 1);
     WaitForTouch();
     DragAlongHint();

@@ -237,9 +237,9 @@ Routine FinalGame15::FinalAnim() {
         risers.emplace_back(&bg.Child("balloon-" + std::to_string(k)));
     }
 
-    dragon->Require<SpriteRenderer>().FadeTo(1, 0.5f);
+    StartRoutine(GameHelper::FadeSkeleton(&dragon->Require<Skeleton>(), 1, 0.5f));
     dragon->MoveBy(GetScreenSizeInWorldPoint(-0.2f, 0), 0.75f);
-    princess->Require<SpriteRenderer>().FadeTo(1, 0.5f);
+    StartRoutine(GameHelper::FadeSkeleton(&princess->Require<Skeleton>(), 1, 0.5f));
     princess->MoveBy(GetScreenSizeInWorldPoint(0.1f, 0), 0.75f);
     princess->RotateTo(-15, 0.5f);
     PlaySound("princess");
