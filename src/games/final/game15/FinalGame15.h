@@ -6,7 +6,8 @@ namespace tavo {
 
 /// The final game of 15: a tower of fifteen numbered bricks. The first seven fall into their places by themselves;
 /// then each place from 8 to 15 shows its number, three bricks grow beside the tower, and the child drags the one
-/// with that number onto it. At the top a dragon and a princess come to see, balloons rise, and the tower sinks.
+/// with that number onto it. Once it stands whole, a dragon and a princess come to see, balloons rise, and the tower
+/// sinks away.
 class FinalGame15 : public FinalGame {
 public:
     static constexpr int allRounds = 15;
