@@ -74,6 +74,7 @@ protected:
 TEST_F(FinalGame15Test, SevenBricksFallByThemselvesThenTheChildBuildsEightToFifteenByFollowingTheHand) {
     sim.Run(1.5f);
     EXPECT_FALSE(touchOn()) << "no brick can be picked while the first seven fall";
+    EXPECT_THAT(Counted(), ElementsAre("1")) << "each number is said as its brick starts to fall";
     WaitForTouch();
     sim.Run(0.1f);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
@@ -156,10 +157,13 @@ TEST_F(FinalGame15Test, AWrongBrickNearThePlaceShakesAndTheRightOneOnlySnapsWhen
     EXPECT_EQ(Heard("common_sound_effect/wrong").size(), 1U);
 
     sim.Press(eightHome);
-    sim.SlideTo(target, 0.4f);
+    sim.SlideTo(target, 0.1f);
     EXPECT_TRUE(GameHelper::IsObjectInstalled(eight)) << "while the finger is still down";
     sim.Release();
     EXPECT_FALSE(touchOn()) << "a second quick touch picks nothing";
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7")) << "not before the brick has settled";
+    sim.Run(0.35f);
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
     sim.Run(1);
     EXPECT_THAT(eight.position(), IsAt(target.x, target.y));
     EXPECT_EQ(seven.scale().x, 0) << "the others shrink away";
