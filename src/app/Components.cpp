@@ -16,6 +16,7 @@
 #include "games/final/game17/FinalGame17.h"
 #include "games/final/game18/FinalGame18.h"
 #include "games/final/game19/FinalGame19.h"
+#include "games/final/game15/FinalGame15.h"
 #include "games/final/game2/FinalGame2.h"
 #include "games/final/game20/FinalGame20.h"
 #include "games/final/game3/FinalGame3.h"
@@ -169,6 +170,7 @@ void AddFinalGames(ComponentTable& table) {
     table.Add<FinalGame18>("FinalGame18");
     table.Add<FinalGame17>("FinalGame17");
     table.Add<FinalGame19>("FinalGame19");
+    table.Add<FinalGame15>("FinalGame15");
     table.Add<LomiraInfoNumber10>("LomiraInfoNumber10");
     table.Add<FinalGame1>("FinalGame1");
     table.Add<FinalGame2>("FinalGame2");
