@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -112,40 +113,28 @@ protected:
 };
 
 TEST_P(FinalGame10Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     sim.Run(0.5f);
-    capture();
+    sheet.Capture();
     WaitForTouch();
-    capture();
+    sheet.Capture();
     for (int number = 1; number <= 10; ++number) {
         sim.Press(key(number).position());
         sim.Run(0.3f);
         if (number % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.Release();
         sim.Run(0.7f);
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(1);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final10-{}.png", width * 3));
+    sheet.Save(fmt::format("final10-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame10Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -218,39 +219,27 @@ protected:
 };
 
 TEST_P(FinalGame11Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 5, 3);
     for (int k = 0; k < 9; ++k) {
         sim.Run(k < 3 ? 0.8f : 0.9f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     while (const std::optional<Vec2> hint = Hint()) {
         sim.Tap(*hint);
         sim.Run(0.35f);
-        capture();
+        sheet.Capture();
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 10));
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final11-{}.png", width * 3));
+    sheet.Save(fmt::format("final11-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame11Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -110,25 +111,13 @@ protected:
 };
 
 TEST_P(FinalGame12Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     while (true) {
@@ -140,19 +129,19 @@ TEST_P(FinalGame12Frames, Sheet) {
         const auto points = game()->lastHint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.2f);
-        if (shot % 2 == 1) {
-            capture();
+        if (sheet.shots() % 2 == 1) {
+            sheet.Capture();
         }
         sim.SlideTo(points.back(), 0.2f);
         sim.Release();
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final12-{}.png", width * 3));
+    sheet.Save(fmt::format("final12-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame12Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

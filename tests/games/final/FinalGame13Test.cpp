@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -110,28 +111,16 @@ protected:
 };
 
 TEST_P(FinalGame13Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(1.5f);
-        capture();
+        sheet.Capture();
     }
     ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 30));
-    capture();
+    sheet.Capture();
     while (true) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -140,14 +129,14 @@ TEST_P(FinalGame13Frames, Sheet) {
         }
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final13-{}.png", width * 3));
+    sheet.Save(fmt::format("final13-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame13Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

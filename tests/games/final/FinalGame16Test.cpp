@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -254,32 +255,20 @@ protected:
 };
 
 TEST_P(FinalGame16Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 8; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     sim.Run(10.3f);
-    capture();
+    sheet.Capture();
     sim.Tap(tooth("12").position());
     sim.Run(0.3f);
-    capture();
+    sheet.Capture();
     WaitForTouch();
     for (int k = 0; k < 8; ++k) {
         game()->lastHint.reset();
@@ -288,17 +277,17 @@ TEST_P(FinalGame16Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.3f);
         if (k % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
         if (k < 7) {
             WaitForTouch();
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final16-{}.png", width * 3));
+    sheet.Save(fmt::format("final16-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame16Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

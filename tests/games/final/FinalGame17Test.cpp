@@ -11,6 +11,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -169,28 +170,16 @@ protected:
 };
 
 TEST_P(FinalGame17Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 6, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     int taps = 0;
     while (true) {
         game()->lastHint.reset();
@@ -204,15 +193,15 @@ TEST_P(FinalGame17Frames, Sheet) {
             break;
         }
         if (taps % 3 == 0) {
-            capture();
+            sheet.Capture();
         }
         WaitForTouch();
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.25f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final17-{}.png", width * 3));
+    sheet.Save(fmt::format("final17-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame17Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -12,6 +12,7 @@
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/utils/ScreenUtils.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -217,25 +218,13 @@ protected:
 };
 
 TEST_P(FinalGame18Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 6, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     for (int gap = 1; gap <= 9; ++gap) {
@@ -246,26 +235,26 @@ TEST_P(FinalGame18Frames, Sheet) {
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.25f);
         if (gap == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.SlideTo(points.back(), 0.25f);
         sim.Release();
         if (gap < 9) {
             sim.Run(1);
             if (gap <= 2) {
-                capture();
+                sheet.Capture();
             }
             ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 20));
             if (gap % 3 == 0) {
-                capture();
+                sheet.Capture();
             }
         }
     }
-    while (shot < columns * rows && !ended()) {
+    while (!sheet.full() && !ended()) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final18-{}.png", width * 3));
+    sheet.Save(fmt::format("final18-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame18Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -12,6 +12,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -141,28 +142,16 @@ protected:
 };
 
 TEST_P(FinalGame19Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 7;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 7, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     int taps = 0;
     while (true) {
         game()->lastHint.reset();
@@ -173,15 +162,15 @@ TEST_P(FinalGame19Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.5f);
         if (++taps % 3 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.Run(0.3f);
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.3f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final19-{}.png", width * 3));
+    sheet.Save(fmt::format("final19-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame19Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

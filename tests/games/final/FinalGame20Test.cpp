@@ -10,6 +10,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -106,25 +107,13 @@ protected:
 };
 
 TEST_P(FinalGame20Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     for (int painted = 0; painted < 20; ++painted) {
@@ -138,14 +127,14 @@ TEST_P(FinalGame20Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.5f);
         if (painted % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final20-{}.png", width * 3));
+    sheet.Save(fmt::format("final20-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame20Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
