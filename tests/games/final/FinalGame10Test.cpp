@@ -10,24 +10,17 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 10 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame10Test : public AppTest {
+class FinalGame10Test : public FinalGameTest<FinalGame10> {
 protected:
-    explicit FinalGame10Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {10, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(10));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame10Test(Vec2 screen = {1920, 1080}) : FinalGameTest(10, screen) {}
 
-    FinalGame10* game() { return Scenes::Find<FinalGame10>(); }
     Object& key(int number) { return game()->object().Child("piano/keys/" + std::to_string(number)); }
     float lit(int number) { return key(number).Child("key").Require<SpriteRenderer>().color.a; }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
@@ -35,14 +28,6 @@ protected:
         const std::string name = "key" + std::to_string(number);
         return static_cast<std::size_t>(
             std::ranges::count_if(Heard(name), [&](const std::string& clip) { return clip.ends_with(name); }));
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     void WaitForTouch() {

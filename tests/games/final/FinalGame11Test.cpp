@@ -10,7 +10,7 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
@@ -20,21 +20,10 @@ namespace {
 constexpr double slack = 0.1;
 
 /// The final game of 11 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame11Test : public AppTest {
+class FinalGame11Test : public FinalGameTest<FinalGame11> {
 public:
-    explicit FinalGame11Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {11, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(11));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame11Test(Vec2 screen = {1920, 1080}) : FinalGameTest(11, screen) {}
 
-    FinalGame11* game() { return Scenes::Find<FinalGame11>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     Skeleton& bunny() { return game()->object().Child("steps/spine").Require<Skeleton>(); }
     std::vector<Ref<Object>> buttons() { return GameHelper::GetChildren(game()->object().Child("options")); }

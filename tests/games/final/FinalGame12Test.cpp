@@ -10,46 +10,23 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 12 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame12Test : public AppTest {
+class FinalGame12Test : public FinalGameTest<FinalGame12> {
 protected:
-    explicit FinalGame12Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {12, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(12));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame12Test(Vec2 screen = {1920, 1080}) : FinalGameTest(12, screen) {}
 
-    FinalGame12* game() { return Scenes::Find<FinalGame12>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     /// The numbers fly off the clock at the start, and each is on the clock again once it is placed.
     Object& number(int n) {
         Object* loose = game()->object().Find("items/" + std::to_string(n));
         return loose ? *loose : game()->object().Child("c/clock/" + std::to_string(n));
     }
     Object& slot(int n) { return game()->object().Child("c/clock/slots/" + std::to_string(n)); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
-    }
 };
 
 TEST_F(FinalGame12Test, FollowingTheHintsBringsTheNumbersHomeFromOneToTwelveAndTheCuckooCalls) {

@@ -10,24 +10,17 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 13 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame13Test : public AppTest {
+class FinalGame13Test : public FinalGameTest<FinalGame13> {
 protected:
-    explicit FinalGame13Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {13, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(13));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame13Test(Vec2 screen = {1920, 1080}) : FinalGameTest(13, screen) {}
 
-    FinalGame13* game() { return Scenes::Find<FinalGame13>(); }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     Skeleton& frog() { return game()->object().Child("stumps/spine").Require<Skeleton>(); }
 
@@ -38,14 +31,6 @@ protected:
             names.push_back(cloud->name);
         }
         return names;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 };
 

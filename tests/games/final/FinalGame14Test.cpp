@@ -10,37 +10,22 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 14 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame14Test : public AppTest {
+class FinalGame14Test : public FinalGameTest<FinalGame14> {
 protected:
-    explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {14, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(14));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : FinalGameTest(14, screen) {}
 
-    FinalGame14* game() { return Scenes::Find<FinalGame14>(); }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     Skeleton& painter() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& board(int number) { return game()->object().Child("bg/items/" + std::to_string(number)); }
     float white(int number) { return board(number).Child("white").Require<SpriteRenderer>().color.a; }
     const SpriteRenderer& onThePot() { return game()->object().Child("bucket/num").Require<SpriteRenderer>(); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 };
 
 TEST_F(FinalGame14Test, TheBrushPaintsSixBoardsThenTheChildTapsSevenToFourteenAsThePotShowsThem) {

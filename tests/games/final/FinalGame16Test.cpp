@@ -10,7 +10,7 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
@@ -21,17 +21,10 @@ constexpr const char* allDirt[] = {"Top_1_dirt", "Top_2_dirt", "Top_3_dirt", "To
                                    "Bot_5_dirt", "Bot_6_dirt", "Bot_7_dirt", "Bot_8_dirt"};
 
 /// The final game of 16 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame16Test : public AppTest {
+class FinalGame16Test : public FinalGameTest<FinalGame16> {
 protected:
-    explicit FinalGame16Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {16, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(16));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame16Test(Vec2 screen = {1920, 1080}) : FinalGameTest(16, screen) {}
 
-    FinalGame16* game() { return Scenes::Find<FinalGame16>(); }
     Skeleton& monster() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& tooth(const std::string& name) { return game()->object().Child("spine/" + name); }
     float shown(int number) {
@@ -41,14 +34,6 @@ protected:
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     /// Where the pupils are, as posed now.
     Vec2 pupils() { return monster().BonePosition("eyes"); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 
     std::vector<double> CountTimes() {
         std::vector<double> times;

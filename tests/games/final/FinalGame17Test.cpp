@@ -10,32 +10,21 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 17 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame17Test : public AppTest {
+class FinalGame17Test : public FinalGameTest<FinalGame17> {
 protected:
-    explicit FinalGame17Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {17, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(17));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame17Test(Vec2 screen = {1920, 1080}) : FinalGameTest(17, screen) {}
 
-    FinalGame17* game() { return Scenes::Find<FinalGame17>(); }
     /// The robot stands on the stage that carries it away at the end.
     Skeleton& robot() {
         Object* standing = game()->object().Find("spine");
         return (standing ? *standing : game()->object().Child("stage/spine")).Require<Skeleton>();
-    }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
     }
     /// The platform of the row on screen with this number; those of earlier rows take no touches.
     Object* platform(int n) {
@@ -55,14 +44,6 @@ protected:
             }
         }
         return row;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
     double StartOf(std::string_view part) {
         for (const auto& playing : sim.speaker.history) {

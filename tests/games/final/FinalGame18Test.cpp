@@ -11,32 +11,21 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/utils/ScreenUtils.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 18 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame18Test : public AppTest {
+class FinalGame18Test : public FinalGameTest<FinalGame18> {
 protected:
-    explicit FinalGame18Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {18, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(18));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame18Test(Vec2 screen = {1920, 1080}) : FinalGameTest(18, screen) {}
 
-    FinalGame18* game() { return Scenes::Find<FinalGame18>(); }
     Object& root() { return game()->object(); }
     Object& hedgehog() { return *root().Find("path/spine"); }
     Object& step(int n) { return root().Child("path/" + std::to_string(n)); }
     Object& finish() { return root().Child("path/finish"); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     float H() { return ScreenUtils::ScreenSize().y; }
 
@@ -54,14 +43,6 @@ protected:
         ADD_FAILURE() << "no option " << n;
         return root();
     }
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
     void WaitForTouch() {
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
     }

@@ -11,30 +11,19 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 19 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame19Test : public AppTest {
+class FinalGame19Test : public FinalGameTest<FinalGame19> {
 protected:
-    explicit FinalGame19Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {19, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(19));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame19Test(Vec2 screen = {1920, 1080}) : FinalGameTest(19, screen) {}
 
-    FinalGame19* game() { return Scenes::Find<FinalGame19>(); }
     Skeleton& bear() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& snowball() { return game()->object().Child("snowball"); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     /// The flakes waiting in their places, in the order of the places.
     std::vector<Ref<Object>> Waiting() {
         std::vector<Ref<Object>> flakes;
@@ -54,17 +43,6 @@ protected:
             }
         }
         return shown;
-    }
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
     }
 };
 

@@ -9,44 +9,21 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 #include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 20 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame20Test : public AppTest {
+class FinalGame20Test : public FinalGameTest<FinalGame20> {
 protected:
-    explicit FinalGame20Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {20, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(20));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame20Test(Vec2 screen = {1920, 1080}) : FinalGameTest(20, screen) {}
 
-    FinalGame20* game() { return Scenes::Find<FinalGame20>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     Object& part(const std::string& name) { return game()->object().Child("items/" + name); }
     Object& blob(int k) { return game()->object().Child("colors/blob" + std::to_string(k)); }
     Color nail(const std::string& partName, int k) {
         return part(partName).Child("nail" + std::to_string(k)).Require<SpriteRenderer>().color;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
     }
 };
 
