@@ -10,23 +10,17 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 10 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame10Test : public AppTest {
+class FinalGame10Test : public FinalGameTest<FinalGame10> {
 protected:
-    explicit FinalGame10Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {10, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(10));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame10Test(Vec2 screen = {1920, 1080}) : FinalGameTest(10, screen) {}
 
-    FinalGame10* game() { return Scenes::Find<FinalGame10>(); }
     Object& key(int number) { return game()->object().Child("piano/keys/" + std::to_string(number)); }
     float lit(int number) { return key(number).Child("key").Require<SpriteRenderer>().color.a; }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
@@ -34,14 +28,6 @@ protected:
         const std::string name = "key" + std::to_string(number);
         return static_cast<std::size_t>(
             std::ranges::count_if(Heard(name), [&](const std::string& clip) { return clip.ends_with(name); }));
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     void WaitForTouch() {
@@ -112,40 +98,28 @@ protected:
 };
 
 TEST_P(FinalGame10Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     sim.Run(0.5f);
-    capture();
+    sheet.Capture();
     WaitForTouch();
-    capture();
+    sheet.Capture();
     for (int number = 1; number <= 10; ++number) {
         sim.Press(key(number).position());
         sim.Run(0.3f);
         if (number % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.Release();
         sim.Run(0.7f);
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(1);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final10-{}.png", width * 3));
+    sheet.Save(fmt::format("final10-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame10Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

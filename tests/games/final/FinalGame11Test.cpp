@@ -10,7 +10,8 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -19,21 +20,10 @@ namespace {
 constexpr double slack = 0.1;
 
 /// The final game of 11 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame11Test : public AppTest {
+class FinalGame11Test : public FinalGameTest<FinalGame11> {
 public:
-    explicit FinalGame11Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {11, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(11));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame11Test(Vec2 screen = {1920, 1080}) : FinalGameTest(11, screen) {}
 
-    FinalGame11* game() { return Scenes::Find<FinalGame11>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     Skeleton& bunny() { return game()->object().Child("steps/spine").Require<Skeleton>(); }
     std::vector<Ref<Object>> buttons() { return GameHelper::GetChildren(game()->object().Child("options")); }
@@ -218,39 +208,27 @@ protected:
 };
 
 TEST_P(FinalGame11Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 5, 3);
     for (int k = 0; k < 9; ++k) {
         sim.Run(k < 3 ? 0.8f : 0.9f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     while (const std::optional<Vec2> hint = Hint()) {
         sim.Tap(*hint);
         sim.Run(0.35f);
-        capture();
+        sheet.Capture();
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 10));
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final11-{}.png", width * 3));
+    sheet.Save(fmt::format("final11-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame11Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

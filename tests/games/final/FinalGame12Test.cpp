@@ -10,45 +10,23 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 12 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame12Test : public AppTest {
+class FinalGame12Test : public FinalGameTest<FinalGame12> {
 protected:
-    explicit FinalGame12Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {12, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(12));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame12Test(Vec2 screen = {1920, 1080}) : FinalGameTest(12, screen) {}
 
-    FinalGame12* game() { return Scenes::Find<FinalGame12>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     /// The numbers fly off the clock at the start, and each is on the clock again once it is placed.
     Object& number(int n) {
         Object* loose = game()->object().Find("items/" + std::to_string(n));
         return loose ? *loose : game()->object().Child("c/clock/" + std::to_string(n));
     }
     Object& slot(int n) { return game()->object().Child("c/clock/slots/" + std::to_string(n)); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
-    }
 };
 
 TEST_F(FinalGame12Test, FollowingTheHintsBringsTheNumbersHomeFromOneToTwelveAndTheCuckooCalls) {
@@ -110,25 +88,13 @@ protected:
 };
 
 TEST_P(FinalGame12Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     while (true) {
@@ -140,19 +106,19 @@ TEST_P(FinalGame12Frames, Sheet) {
         const auto points = game()->lastHint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.2f);
-        if (shot % 2 == 1) {
-            capture();
+        if (sheet.shots() % 2 == 1) {
+            sheet.Capture();
         }
         sim.SlideTo(points.back(), 0.2f);
         sim.Release();
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final12-{}.png", width * 3));
+    sheet.Save(fmt::format("final12-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame12Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

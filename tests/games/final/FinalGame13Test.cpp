@@ -10,23 +10,17 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 13 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame13Test : public AppTest {
+class FinalGame13Test : public FinalGameTest<FinalGame13> {
 protected:
-    explicit FinalGame13Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {13, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(13));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame13Test(Vec2 screen = {1920, 1080}) : FinalGameTest(13, screen) {}
 
-    FinalGame13* game() { return Scenes::Find<FinalGame13>(); }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     Skeleton& frog() { return game()->object().Child("stumps/spine").Require<Skeleton>(); }
 
@@ -37,14 +31,6 @@ protected:
             names.push_back(cloud->name);
         }
         return names;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 };
 
@@ -110,28 +96,16 @@ protected:
 };
 
 TEST_P(FinalGame13Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(1.5f);
-        capture();
+        sheet.Capture();
     }
     ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 30));
-    capture();
+    sheet.Capture();
     while (true) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -140,14 +114,14 @@ TEST_P(FinalGame13Frames, Sheet) {
         }
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final13-{}.png", width * 3));
+    sheet.Save(fmt::format("final13-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame13Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

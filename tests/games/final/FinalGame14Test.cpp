@@ -10,36 +10,22 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 14 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame14Test : public AppTest {
+class FinalGame14Test : public FinalGameTest<FinalGame14> {
 protected:
-    explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {14, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(14));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : FinalGameTest(14, screen) {}
 
-    FinalGame14* game() { return Scenes::Find<FinalGame14>(); }
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     Skeleton& painter() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& board(int number) { return game()->object().Child("bg/items/" + std::to_string(number)); }
     float white(int number) { return board(number).Child("white").Require<SpriteRenderer>().color.a; }
     const SpriteRenderer& onThePot() { return game()->object().Child("bucket/num").Require<SpriteRenderer>(); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 };
 
 TEST_F(FinalGame14Test, TheBrushPaintsSixBoardsThenTheChildTapsSevenToFourteenAsThePotShowsThem) {
@@ -97,28 +83,16 @@ protected:
 };
 
 TEST_P(FinalGame14Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(1.2f);
-        capture();
+        sheet.Capture();
     }
     ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
-    capture();
+    sheet.Capture();
     while (true) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -127,14 +101,14 @@ TEST_P(FinalGame14Frames, Sheet) {
         }
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final14-{}.png", width * 3));
+    sheet.Save(fmt::format("final14-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame14Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -10,7 +10,8 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -20,17 +21,10 @@ constexpr const char* allDirt[] = {"Top_1_dirt", "Top_2_dirt", "Top_3_dirt", "To
                                    "Bot_5_dirt", "Bot_6_dirt", "Bot_7_dirt", "Bot_8_dirt"};
 
 /// The final game of 16 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame16Test : public AppTest {
+class FinalGame16Test : public FinalGameTest<FinalGame16> {
 protected:
-    explicit FinalGame16Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {16, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(16));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame16Test(Vec2 screen = {1920, 1080}) : FinalGameTest(16, screen) {}
 
-    FinalGame16* game() { return Scenes::Find<FinalGame16>(); }
     Skeleton& monster() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& tooth(const std::string& name) { return game()->object().Child("spine/" + name); }
     float shown(int number) {
@@ -40,14 +34,6 @@ protected:
     bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     /// Where the pupils are, as posed now.
     Vec2 pupils() { return monster().BonePosition("eyes"); }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
 
     std::vector<double> CountTimes() {
         std::vector<double> times;
@@ -254,32 +240,20 @@ protected:
 };
 
 TEST_P(FinalGame16Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 5, 3);
     for (int k = 0; k < 8; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     sim.Run(10.3f);
-    capture();
+    sheet.Capture();
     sim.Tap(tooth("12").position());
     sim.Run(0.3f);
-    capture();
+    sheet.Capture();
     WaitForTouch();
     for (int k = 0; k < 8; ++k) {
         game()->lastHint.reset();
@@ -288,17 +262,17 @@ TEST_P(FinalGame16Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.3f);
         if (k % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
         if (k < 7) {
             WaitForTouch();
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final16-{}.png", width * 3));
+    sheet.Save(fmt::format("final16-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame16Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

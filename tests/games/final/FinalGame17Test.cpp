@@ -10,31 +10,21 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 17 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame17Test : public AppTest {
+class FinalGame17Test : public FinalGameTest<FinalGame17> {
 protected:
-    explicit FinalGame17Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {17, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(17));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame17Test(Vec2 screen = {1920, 1080}) : FinalGameTest(17, screen) {}
 
-    FinalGame17* game() { return Scenes::Find<FinalGame17>(); }
     /// The robot stands on the stage that carries it away at the end.
     Skeleton& robot() {
         Object* standing = game()->object().Find("spine");
         return (standing ? *standing : game()->object().Child("stage/spine")).Require<Skeleton>();
-    }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
     }
     /// The platform of the row on screen with this number; those of earlier rows take no touches.
     Object* platform(int n) {
@@ -54,14 +44,6 @@ protected:
             }
         }
         return row;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
     double StartOf(std::string_view part) {
         for (const auto& playing : sim.speaker.history) {
@@ -169,28 +151,16 @@ protected:
 };
 
 TEST_P(FinalGame17Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 6, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     int taps = 0;
     while (true) {
         game()->lastHint.reset();
@@ -204,15 +174,15 @@ TEST_P(FinalGame17Frames, Sheet) {
             break;
         }
         if (taps % 3 == 0) {
-            capture();
+            sheet.Capture();
         }
         WaitForTouch();
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.25f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final17-{}.png", width * 3));
+    sheet.Save(fmt::format("final17-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame17Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

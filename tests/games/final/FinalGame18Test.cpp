@@ -11,31 +11,21 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/utils/ScreenUtils.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 18 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame18Test : public AppTest {
+class FinalGame18Test : public FinalGameTest<FinalGame18> {
 protected:
-    explicit FinalGame18Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {18, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(18));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame18Test(Vec2 screen = {1920, 1080}) : FinalGameTest(18, screen) {}
 
-    FinalGame18* game() { return Scenes::Find<FinalGame18>(); }
     Object& root() { return game()->object(); }
     Object& hedgehog() { return *root().Find("path/spine"); }
     Object& step(int n) { return root().Child("path/" + std::to_string(n)); }
     Object& finish() { return root().Child("path/finish"); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     float H() { return ScreenUtils::ScreenSize().y; }
 
@@ -53,14 +43,6 @@ protected:
         ADD_FAILURE() << "no option " << n;
         return root();
     }
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
     void WaitForTouch() {
         ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
     }
@@ -217,25 +199,13 @@ protected:
 };
 
 TEST_P(FinalGame18Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 6, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     for (int gap = 1; gap <= 9; ++gap) {
@@ -246,26 +216,26 @@ TEST_P(FinalGame18Frames, Sheet) {
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.25f);
         if (gap == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.SlideTo(points.back(), 0.25f);
         sim.Release();
         if (gap < 9) {
             sim.Run(1);
             if (gap <= 2) {
-                capture();
+                sheet.Capture();
             }
             ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 20));
             if (gap % 3 == 0) {
-                capture();
+                sheet.Capture();
             }
         }
     }
-    while (shot < columns * rows && !ended()) {
+    while (!sheet.full() && !ended()) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final18-{}.png", width * 3));
+    sheet.Save(fmt::format("final18-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame18Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

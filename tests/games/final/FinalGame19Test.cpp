@@ -11,29 +11,19 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 19 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame19Test : public AppTest {
+class FinalGame19Test : public FinalGameTest<FinalGame19> {
 protected:
-    explicit FinalGame19Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {19, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(19));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame19Test(Vec2 screen = {1920, 1080}) : FinalGameTest(19, screen) {}
 
-    FinalGame19* game() { return Scenes::Find<FinalGame19>(); }
     Skeleton& bear() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& snowball() { return game()->object().Child("snowball"); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     /// The flakes waiting in their places, in the order of the places.
     std::vector<Ref<Object>> Waiting() {
         std::vector<Ref<Object>> flakes;
@@ -53,17 +43,6 @@ protected:
             }
         }
         return shown;
-    }
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
     }
 };
 
@@ -141,28 +120,16 @@ protected:
 };
 
 TEST_P(FinalGame19Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 7;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 7, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     int taps = 0;
     while (true) {
         game()->lastHint.reset();
@@ -173,15 +140,15 @@ TEST_P(FinalGame19Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.5f);
         if (++taps % 3 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.Run(0.3f);
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.3f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final19-{}.png", width * 3));
+    sheet.Save(fmt::format("final19-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame19Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -12,7 +12,7 @@
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
@@ -21,17 +21,10 @@ using testing::FloatNear;
 using testing::SizeIs;
 
 /// The final game of 1 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame1Test : public AppTest {
+class FinalGame1Test : public FinalGameTest<FinalGame1> {
 protected:
-    explicit FinalGame1Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {1, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(1));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame1Test(Vec2 screen = {1920, 1080}) : FinalGameTest(1, screen) {}
 
-    FinalGame1* game() { return Scenes::Find<FinalGame1>(); }
     Object& basket() { return game()->object().Child("basket"); }
     Object& mole() { return game()->object().Child("mole"); }
     Object& row(int round) { return game()->object().Child("items").Child(round); }

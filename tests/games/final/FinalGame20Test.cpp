@@ -9,43 +9,21 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 20 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame20Test : public AppTest {
+class FinalGame20Test : public FinalGameTest<FinalGame20> {
 protected:
-    explicit FinalGame20Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {20, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(20));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame20Test(Vec2 screen = {1920, 1080}) : FinalGameTest(20, screen) {}
 
-    FinalGame20* game() { return Scenes::Find<FinalGame20>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     Object& part(const std::string& name) { return game()->object().Child("items/" + name); }
     Object& blob(int k) { return game()->object().Child("colors/blob" + std::to_string(k)); }
     Color nail(const std::string& partName, int k) {
         return part(partName).Child("nail" + std::to_string(k)).Require<SpriteRenderer>().color;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
     }
 };
 
@@ -106,25 +84,13 @@ protected:
 };
 
 TEST_P(FinalGame20Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
     for (int painted = 0; painted < 20; ++painted) {
@@ -138,14 +104,14 @@ TEST_P(FinalGame20Frames, Sheet) {
         sim.Tap(game()->lastHint->points.front());
         sim.Run(0.5f);
         if (painted % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final20-{}.png", width * 3));
+    sheet.Save(fmt::format("final20-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame20Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -9,7 +9,7 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
@@ -17,17 +17,10 @@ namespace {
 using testing::SizeIs;
 
 /// The final game of 4 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame4Test : public AppTest {
+class FinalGame4Test : public FinalGameTest<FinalGame4> {
 protected:
-    explicit FinalGame4Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {4, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(4));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame4Test(Vec2 screen = {1920, 1080}) : FinalGameTest(4, screen) {}
 
-    FinalGame4* game() { return Scenes::Find<FinalGame4>(); }
     Object& house() { return game()->object().Child("house"); }
     Object& thing(std::string_view name) { return house().Child(name); }
     Object& elevator() { return game()->object().Child("elevator"); }

@@ -10,23 +10,16 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 7 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame7Test : public AppTest {
+class FinalGame7Test : public FinalGameTest<FinalGame7> {
 protected:
-    explicit FinalGame7Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {7, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(7));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame7Test(Vec2 screen = {1920, 1080}) : FinalGameTest(7, screen) {}
 
-    FinalGame7* game() { return Scenes::Find<FinalGame7>(); }
     Skeleton& bee() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& stripe(int number) { return game()->object().Child("items/" + std::to_string(number)); }
     float paintAlpha(int number) { return stripe(number).Child("paint").Require<SpriteRenderer>().color.a; }
@@ -42,14 +35,6 @@ protected:
         }
         sim.Tap(game()->lastHint->points.front());
         return sim.RunUntil([&] { return touchOn(); }, 10);
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     static UIGameButtons& buttons() { return *InitializedPrefabs::Instance()->uiButtonsControllers; }

@@ -12,7 +12,7 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
@@ -20,17 +20,10 @@ namespace {
 constexpr const char* foods[] = {"tomato", "mushroom", "olive", "salami", "pepper", "basil", "onion", "cheese"};
 
 /// The final game of 8 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame8Test : public AppTest {
+class FinalGame8Test : public FinalGameTest<FinalGame8> {
 protected:
-    explicit FinalGame8Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {8, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(8));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame8Test(Vec2 screen = {1920, 1080}) : FinalGameTest(8, screen) {}
 
-    FinalGame8* game() { return Scenes::Find<FinalGame8>(); }
     Object& pizza() { return game()->object().Child("slots"); }
     Object& slice(int k) { return pizza().Child("slice" + std::to_string(k)); }
     /// A group of food, wherever it is now: under "items", or on the slice that took it.
@@ -65,14 +58,6 @@ protected:
         sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
         sim.Run(0.4f);
         return true;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     static UIGameButtons& buttons() { return *InitializedPrefabs::Instance()->uiButtonsControllers; }

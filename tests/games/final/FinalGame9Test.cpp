@@ -10,23 +10,16 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 9 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame9Test : public AppTest {
+class FinalGame9Test : public FinalGameTest<FinalGame9> {
 protected:
-    explicit FinalGame9Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {9, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(9));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame9Test(Vec2 screen = {1920, 1080}) : FinalGameTest(9, screen) {}
 
-    FinalGame9* game() { return Scenes::Find<FinalGame9>(); }
     Object& stove() { return game()->object().Child("stove"); }
     Object& front() { return stove().Child("pan/front"); }
     Object& vegetable(int n) { return game()->object().Child("items/" + std::to_string(n)); }
@@ -58,14 +51,6 @@ protected:
         sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
         sim.Run(1.5f);
         return true;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
     double HeardAt(std::string_view part) {
         for (const auto& playing : sim.speaker.history) {

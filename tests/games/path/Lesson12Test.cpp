@@ -2,6 +2,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number12Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -170,24 +171,14 @@ protected:
 };
 
 TEST_P(Lesson12Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 4;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, size, 5, 4, 3);
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
     for (int k = 1; k <= 12; ++k) {
@@ -198,15 +189,15 @@ TEST_P(Lesson12Frames, Sheet) {
         sim.Tap(hint->points.front());
         sim.Run(0.3f);
         if (k % 3 != 2) {
-            capture();
+            sheet.Capture();
         }
         Settle(2.2f);
     }
-    for (int k = 0; k < 6 && shot < columns * rows; ++k) {
+    for (int k = 0; k < 6 && !sheet.full(); ++k) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson12-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson12-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson12, Lesson12Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

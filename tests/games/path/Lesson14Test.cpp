@@ -3,6 +3,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number14Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -100,38 +101,28 @@ TEST_F(Lesson14, OnceItHasTurnedTheFishSomersaultsWhenTappedAndSwimsOnWhileTheCo
 class Lesson14Frames : public Lesson14Screens {};
 
 TEST_P(Lesson14Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 4;
-    const int height = static_cast<int>(GetParam().y) / 4;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 4; ++i) {
         sim.Run(untilReady / 4);
-        capture();
+        sheet.Capture();
     }
     for (int drop = 1; drop <= 14; ++drop) {
         sim.Tap({0, 0});
         sim.Run(drop % 3 == 1 ? 0.3f : dropTime);
         if (drop % 3 == 1) {
-            capture();
+            sheet.Capture();
             sim.Run(dropTime - 0.3f);
         }
-        capture();
+        sheet.Capture();
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.4f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson14-{}.png", width * 4));
+    sheet.Save(fmt::format("lesson14-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson14Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));

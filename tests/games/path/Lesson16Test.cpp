@@ -2,6 +2,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number16Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -191,29 +192,17 @@ protected:
 };
 
 TEST_P(Lesson16Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        }
-        ++shot;
-    };
+    FrameSheet sheet(sim, size, 4, 5, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
-    capture();
+    sheet.Capture();
     for (int k = 1; k <= 16; ++k) {
         const auto hint = AskForHint();
         if (!hint) {
@@ -222,19 +211,19 @@ TEST_P(Lesson16Frames, Sheet) {
         sim.Tap(hint->points[0]);
         sim.Run(0.15f);
         if (k % 3 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.Run(0.25f);
         if (k == 1 || k == 16) {
-            capture();
+            sheet.Capture();
         }
         sim.Run(0.8f);
     }
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson16-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson16-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson16, Lesson16Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -3,6 +3,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number17Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -95,39 +96,29 @@ TEST_F(Lesson17, TwoQuickTapsMakeOneHopCountedAsTheFrogComesDown) {
 class Lesson17Frames : public Lesson17Screens {};
 
 TEST_P(Lesson17Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 4;
-    const int height = static_cast<int>(GetParam().y) / 4;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 5; ++i) {
         sim.Run(untilReady / 5);
-        capture();
+        sheet.Capture();
     }
     for (int hop = 1; hop <= 17; ++hop) {
         sim.Tap({0, 0});
         if (hop % 4 == 1 || hop == 17) {
             sim.Run(0.4f);
-            capture();
+            sheet.Capture();
             sim.Run(hopTime - 0.4f);
         } else {
             sim.Run(hopTime);
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.3f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson17-{}.png", width * 4));
+    sheet.Save(fmt::format("lesson17-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));

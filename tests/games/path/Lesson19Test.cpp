@@ -1,6 +1,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number19Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -215,30 +216,18 @@ protected:
 };
 
 TEST_P(Lesson19Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        }
-        ++shot;
-    };
+    FrameSheet sheet(sim, size, 4, 5, 3);
     for (const float wait : {1.2f, 0.6f, 1.4f, 1.0f, 1.5f, 2.0f}) {
         sim.Run(wait);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
     sim.Run(1);
-    capture();
+    sheet.Capture();
     for (int k = 1; k <= 10; ++k) {
         const auto hint = AskForHint();
         if (!hint) {
@@ -247,21 +236,21 @@ TEST_P(Lesson19Frames, Sheet) {
         sim.Press(hint->points[0]);
         sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
         if (k == 1 || k == 4) {
-            capture();
+            sheet.Capture();
         }
         sim.SlideTo(hint->points[1], 0.25f);
         sim.Release();
         sim.Run(0.3f);
         if (k % 3 != 2) {
-            capture();
+            sheet.Capture();
         }
         sim.Run(1.2f);
     }
     for (int k = 0; k < 3; ++k) {
         sim.Run(1);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson19-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson19-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson19, Lesson19Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -8,6 +8,7 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -128,38 +129,28 @@ protected:
 };
 
 TEST_P(Lesson1Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.35f);
-        capture();
+        sheet.Capture();
     }
     WaitForTheBall();
-    capture();
+    sheet.Capture();
     const auto hint = Hint();
     ASSERT_TRUE(hint);
     sim.Press(hint->points[0]);
     sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.3f);
-    capture();
+    sheet.Capture();
     sim.SlideTo(hint->points[1], 0.3f);
     sim.Release();
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson1-{}.png", width * 3));
+    sheet.Save(fmt::format("lesson1-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson1, Lesson1Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -3,6 +3,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number20Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -95,40 +96,30 @@ TEST_F(Lesson20, ATapOnTheSnailMakesItLaughWithoutAStepAndTwoQuickTapsMakeOneSte
 class Lesson20Frames : public Lesson20Screens {};
 
 TEST_P(Lesson20Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 6;
-    const int width = static_cast<int>(GetParam().x) / 4;
-    const int height = static_cast<int>(GetParam().y) / 4;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 4; ++i) {
         sim.Run(untilReady / 4);
-        capture();
+        sheet.Capture();
     }
     for (int step = 1; step <= 20; ++step) {
         sim.Tap({0, 0});
         if (step <= 2 || step == 20) {
             for (int i = 0; i < 4; ++i) {
                 sim.Run(stepTime / 4);
-                capture();
+                sheet.Capture();
             }
         } else {
             sim.Run(stepTime);
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson20-{}.png", width * 4));
+    sheet.Save(fmt::format("lesson20-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));

@@ -2,6 +2,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number3Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -165,39 +166,21 @@ protected:
 };
 
 TEST_P(Lesson3Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 4;
-    const int height = static_cast<int>(GetParam().y) / 4;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
-    const auto runCapturing = [&](float seconds, int shots) {
-        for (int i = 0; i < shots; ++i) {
-            sim.Run(seconds / static_cast<float>(shots));
-            capture();
-        }
-    };
-    runCapturing(3.5f, 6);
+    FrameSheet sheet(sim, GetParam(), 5, 5, 4);
+    sheet.Run(3.5f, 6);
     while (const auto hint = AskForHint()) {
         sim.Press(hint->points[0]);
         sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        capture();
+        sheet.Capture();
         sim.SlideTo(hint->points[1], 0.25f);
         sim.Release();
-        runCapturing(0.8f, 1);
+        sheet.Run(0.8f, 1);
     }
-    runCapturing(3.2f, 8);
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson3-{}.png", width * 4));
+    sheet.Run(3.2f, 8);
+    sheet.Save(fmt::format("lesson3-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson3Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

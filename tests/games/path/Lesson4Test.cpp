@@ -6,6 +6,7 @@
 #include "games/path/lessons/Number4Acquaintance.h"
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -120,44 +121,32 @@ protected:
 };
 
 TEST_P(Lesson4Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, size, 4, 4, 3);
     float elapsed = 0;
     for (const float moment : {0.3f, 0.9f, 1.9f, 2.6f, 3.4f}) {
         sim.Run(moment - std::exchange(elapsed, moment));
-        capture();
+        sheet.Capture();
     }
     sim.Run(5 - elapsed);
     while (const auto hint = AskForHint()) {
         sim.Press(hint->points[0]);
         sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        capture();
+        sheet.Capture();
         sim.SlideTo(hint->points[1], 0.25f);
         sim.Release();
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
         sim.Run(1.4f);
     }
     for (int k = 0; k < 3; ++k) {
         sim.Run(0.7f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson4-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson4-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson4, Lesson4Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -4,6 +4,7 @@
 #include "games/path/lessons/Number5Acquaintance.h"
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -126,27 +127,17 @@ protected:
 };
 
 TEST_P(Lesson5Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-        ++shot;
-    };
+    FrameSheet sheet(sim, size, 4, 4, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
-    capture();
+    sheet.Capture();
     for (int k = 1; k <= 5; ++k) {
         const auto hint = AskForHint();
         if (!hint) {
@@ -155,19 +146,19 @@ TEST_P(Lesson5Frames, Sheet) {
         sim.Press(hint->points[0]);
         sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
         if (k % 2 == 1) {
-            capture();
+            sheet.Capture();
         }
         sim.SlideTo(hint->points[1], 0.25f);
         sim.Release();
         sim.Run(0.2f);
-        capture();
+        sheet.Capture();
         sim.Run(0.8f);
     }
     for (int k = 0; k < 3; ++k) {
         sim.Run(1.2f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson5-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson5-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson5, Lesson5Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

@@ -5,6 +5,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number6Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -143,40 +144,28 @@ protected:
 };
 
 TEST_P(Lesson6Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 4;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, size, 4, 4, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.45f);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
-    capture();
+    sheet.Capture();
     while (const auto hint = AskForHint()) {
         sim.Tap(hint->points[0]);
         sim.Run(0.25f);
-        capture();
+        sheet.Capture();
         sim.Run(0.75f);
     }
     for (int k = 0; k < 5; ++k) {
         sim.Run(0.45f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson6-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson6-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson6, Lesson6Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

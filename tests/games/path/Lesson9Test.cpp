@@ -5,6 +5,7 @@
 #include "games/core/helpers/GameHelper.h"
 #include "games/path/lessons/Number9Acquaintance.h"
 #include "platform/sdl/Pictures.h"
+#include "support/FrameSheet.h"
 #include "support/LessonTest.h"
 
 namespace tavo {
@@ -188,30 +189,18 @@ protected:
 };
 
 TEST_P(Lesson9Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 4;
-    constexpr int rows = 5;
     const Vec2 size = GetParam();
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, size, 4, 5, 3);
     for (int k = 0; k < 4; ++k) {
         sim.Run(0.5f);
-        capture();
+        sheet.Capture();
     }
     (void)Ready();
     sim.Run(3.1f);
-    capture();
+    sheet.Capture();
     int tapped = 0;
     while (const auto hint = AskForHint()) {
         sim.Tap(hint->points[0]);
@@ -219,19 +208,19 @@ TEST_P(Lesson9Frames, Sheet) {
         for (const float moment : {0.25f, 0.5f, 0.3f}) {
             sim.Run(moment);
             if (tapped == 1 || tapped == 9) {
-                capture();
+                sheet.Capture();
             }
         }
         sim.Run(1);
         if (tapped % 3 == 0) {
-            capture();
+            sheet.Capture();
         }
     }
     for (int k = 0; k < 6; ++k) {
         sim.Run(0.6f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("lesson9-{}.png", static_cast<int>(size.x)));
+    sheet.Save(fmt::format("lesson9-{}.png", static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson9, Lesson9Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),

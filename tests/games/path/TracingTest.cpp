@@ -8,6 +8,7 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -315,30 +316,18 @@ protected:
 };
 
 TEST_P(TracingFrames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
     const auto [number, size] = GetParam();
-    constexpr int columns = 4;
-    constexpr int rows = 4;
-    const int width = static_cast<int>(size.x) / 3;
-    const int height = static_cast<int>(size.y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, size, 4, 4, 3);
     Start(number);
     for (const float moment : {0.4f, 0.8f, 1.4f, 2.2f}) {
-        sim.Run(moment - (shot == 0 ? 0.0f : 0.0f));
-        capture();
+        sim.Run(moment - (sheet.shots() == 0 ? 0.0f : 0.0f));
+        sheet.Capture();
     }
     WaitForTheFirstPiece();
-    capture();
+    sheet.Capture();
     // The game hands on to the next scene once the number is traced.
     while (sim.faults.empty() && game() && !GameHelper::IsObjectInstalled(drop())) {
         game()->lastHint.reset();
@@ -348,23 +337,22 @@ TEST_P(TracingFrames, Sheet) {
             sim.Press(points.front());
             for (std::size_t i = 1; i < points.size(); ++i) {
                 sim.SlideTo(points[i], 0.08f);
-                if (i == points.size() / 2 && shot % 2 == 1) {
-                    capture();
+                if (i == points.size() / 2 && sheet.shots() % 2 == 1) {
+                    sheet.Capture();
                 }
             }
             sim.Release();
-            if (shot % 2 == 0) {
+            if (sheet.shots() % 2 == 0) {
                 sim.Run(0.15f);
-                capture();
+                sheet.Capture();
             }
         }
         sim.Run(0.5f);
     }
     sim.Run(0.1f);
-    capture();
+    sheet.Capture();
     TakeFaults();
-    Pictures::SavePng(
-        sheet, std::filesystem::path(folder) / fmt::format("tracing-{}-{}.png", number, static_cast<int>(size.x)));
+    sheet.Save(fmt::format("tracing-{}-{}.png", number, static_cast<int>(size.x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracing, TracingFrames,
