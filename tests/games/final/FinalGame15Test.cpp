@@ -10,7 +10,8 @@
 #include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/InitializedPrefabs.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -18,21 +19,10 @@ namespace {
 constexpr float screenHeight = 10.8f;
 
 /// The final game of 15 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame15Test : public AppTest {
+class FinalGame15Test : public FinalGameTest<FinalGame15> {
 protected:
-    explicit FinalGame15Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {15, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(15));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    explicit FinalGame15Test(Vec2 screen = {1920, 1080}) : FinalGameTest(15, screen) {}
 
-    FinalGame15* game() { return Scenes::Find<FinalGame15>(); }
-    bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().Get<Raycaster>();
-        return touch && touch->enabled();
-    }
     bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     Object& place(int n) { return game()->object().Child("colorless/" + std::to_string(n)); }
     Object& lit(int n) { return place(n).Child("num"); }
@@ -49,14 +39,6 @@ protected:
         }
         std::ranges::sort(names);
         return names;
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
     }
 
     void WaitForTouch() {
@@ -225,28 +207,16 @@ protected:
 };
 
 TEST_P(FinalGame15Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
+    if (!FrameSheet::Folder()) {
         GTEST_SKIP() << "TAVO_FRAMES names no folder";
     }
-    constexpr int columns = 5;
-    constexpr int rows = 5;
-    const int width = static_cast<int>(GetParam().x) / 3;
-    const int height = static_cast<int>(GetParam().y) / 3;
-    Bitmap sheet = Pictures::Blank(width * columns, height * rows, 255, 255);
-    int shot = 0;
-    const auto capture = [&] {
-        if (shot < columns * rows) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
+    FrameSheet sheet(sim, GetParam(), 5, 5, 3);
     for (int k = 0; k < 6; ++k) {
         sim.Run(1.1f);
-        capture();
+        sheet.Capture();
     }
     WaitForTouch();
-    capture();
+    sheet.Capture();
     for (int round = 8; round <= 15; ++round) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -255,21 +225,21 @@ TEST_P(FinalGame15Frames, Sheet) {
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.2f);
         if (round % 3 == 0) {
-            capture();
+            sheet.Capture();
         }
         sim.SlideTo(points.back(), 0.2f);
         sim.Release();
         sim.Run(0.5f);
         if (round < 15) {
-            capture();
+            sheet.Capture();
             WaitForTouch();
         }
     }
-    while (shot < columns * rows) {
+    while (!sheet.full()) {
         sim.Run(0.8f);
-        capture();
+        sheet.Capture();
     }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final15-{}.png", width * 3));
+    sheet.Save(fmt::format("final15-{}.png", static_cast<int>(GetParam().x)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalGame15Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
