@@ -13,6 +13,7 @@
 #include "games/core/base/BaseGameClass.h"
 #include "games/core/level/LevelManager.h"
 #include "platform/sdl/Pictures.h"
+#include "shell/buttons/UIGameButtons.h"
 #include "shell/utils/ScreenUtils.h"
 
 namespace tavo {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* menuScene = "MainMenu";
 constexpr float menuPatience = 60;
+/// The balloons of a final game come before its end buttons.
+constexpr float nextButtonPatience = 20;
 constexpr float settleAfterHint = 1;
 constexpr float dragSeconds = 0.6f;
 constexpr float pathStepSeconds = 0.08f;
@@ -67,8 +70,9 @@ int Player::Run() {
         ok = ChooseLevel(_options.level);
     }
     for (std::size_t i = 0; ok && i < _options.numbers.size(); ++i) {
-        ok = PlayNumber(_options.numbers[i]) && FollowHintsToTheEnd();
-        if (ok && i + 1 < _options.numbers.size()) {
+        const bool byNextButton = _options.continuous && i > 0;
+        ok = (byNextButton ? PressNext(_options.numbers[i]) : PlayNumber(_options.numbers[i])) && FollowHintsToTheEnd();
+        if (ok && i + 1 < _options.numbers.size() && !_options.continuous) {
             // A number ends at its final game's end buttons, and a single level inside the number's path; the
             // back key leaves either for the menu.
             _sim->PressBackKey();
@@ -142,6 +146,29 @@ bool Player::PlayNumber(int number) {
         _sim->Run(1.5f);
     }
     return Fail("the wagon " + tag + " never came into view");
+}
+
+/// The end of a final game offers the next number; its button leads into that number's path.
+bool Player::PressNext(int number) {
+    const auto shown = [] {
+        const UIGameButtons* buttons = Scenes::Find<UIGameButtons>();
+        return buttons && buttons->nextButton && buttons->nextButton->activeInHierarchy() && Input::dispatchEnabled();
+    };
+    if (!_sim->RunUntil(shown, nextButtonPatience)) {
+        return Fail("the next button did not come");
+    }
+    _sim->Run(1);
+    const std::optional<Rect> area = TouchArea(*Scenes::Find<UIGameButtons>()->nextButton);
+    if (!area) {
+        return Fail("the next button shows nothing to touch");
+    }
+    _sim->Tap(area->centre());
+    _sim->Run(0.5f);
+    if (LevelManager::currentGame.number != number) {
+        return Fail("the next button led to " + std::to_string(LevelManager::currentGame.number) + " and not to " +
+                    std::to_string(number));
+    }
+    return true;
 }
 
 /// A level option is whatever in the menu is named after its level.

@@ -18,6 +18,8 @@ struct PlaytestOptions {
     /// Stops when the chosen level is over rather than at the end of the final game: for tests of a number whose
     /// path is not whole yet.
     bool oneLevel = false;
+    /// Goes on from each number to the next by the next button at its end, rather than by the menu.
+    bool continuous = false;
     Vec2 size{1920, 1080};
     std::uint64_t seed = 1;
     std::string locale = "en-US";
@@ -41,6 +43,7 @@ public:
 private:
     bool ReachMenu();
     bool PlayNumber(int number);
+    bool PressNext(int number);
     bool ChooseLevel(int level);
     bool FollowHintsToTheEnd();
     void Monkey(float seconds, bool wholeApp);

@@ -34,9 +34,12 @@ tavo::PlaytestOptions Parse(int count, char** arguments) {
         if (option == "--number") {
             options.numbers.push_back(Read<int>(value()));
         } else if (option == "--all") {
+            // One run from 1 to 20 and round to 1 again, each number reached by the next button of the one before.
             for (int number = 1; number <= 20; ++number) {
                 options.numbers.push_back(number);
             }
+            options.numbers.push_back(1);
+            options.continuous = true;
         } else if (option == "--level") {
             options.level = Read<int>(value());
         } else if (option == "--size") {
