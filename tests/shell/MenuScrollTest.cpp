@@ -105,15 +105,15 @@ TEST_F(MenuScroll, TheStripFollowsTheFingerAndAHeldFingerLetsTheNearestItemSettl
     EXPECT_THAT(strip->calls, ElementsAre("pressed 1", "released 1"));
 }
 
-TEST_F(MenuScroll, AThrowCarriesOnAtTheFingersSpeedUpToThreeItemsEitherWay) {
+TEST_F(MenuScroll, AThrowCarriesOnAtTheFingersSpeedAndToTheRightAtMostThreeItems) {
     sim.Drag({0, 0}, {-1.2f, 0}, 0.3f);
     EXPECT_EQ(Settled(), "2") << "a slow throw goes on for half an item";
 
     sim.Drag({0, 0}, {-1.2f, 0}, 0.05f);
-    EXPECT_EQ(Settled(), "5") << "a fast one for three";
+    EXPECT_EQ(Settled(), "6") << "a fast one to the left as far as the items on the right reach";
 
     sim.Drag({0, 0}, {6, 0}, 0.05f);
-    EXPECT_EQ(Settled(), "7") << "as far the other way: the two that the drag went and three more";
+    EXPECT_EQ(Settled(), "1") << "one to the right: the two that the drag went and three more";
     EXPECT_THAT(Heard(), ElementsAre("short", "short", "short"));
 }
 
@@ -154,9 +154,9 @@ TEST_F(MenuScroll, TheItemsGoRoundSoThatTheMiddleOneAlwaysHasNeighboursOnBothSid
         }
         EXPECT_THAT(places, ElementsAre(-6, -4, -2, 0, 2, 4, 6)) << "turn " << turn;
     }
-    EXPECT_EQ(Centre().name, "2") << "fifteen items on from the first of seven";
-    EXPECT_EQ(strip->GetNextObjectToCenter()->name, "3");
-    EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->name, "6");
+    EXPECT_EQ(Centre().name, "7") << "twenty items on from the first of seven";
+    EXPECT_EQ(strip->GetNextObjectToCenter()->name, "1");
+    EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->name, "4");
     EXPECT_EQ(strip->GetObjectRelativeToCenter(4), nullptr);
     EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->Require<Canvas>().sortingOrder, 2010);
     EXPECT_EQ(strip->GetObjectRelativeToCenter(-2)->Require<Canvas>().sortingOrder, 2020);

@@ -29,7 +29,8 @@ constexpr float farthestDragStart = 0.2f;
 /// A throw looks at the last few moves of the finger, and none when they took this long: it was held still.
 constexpr std::size_t samplesKept = 4;
 constexpr float heldStillSeconds = 0.5f;
-/// How far a throw carries: the distance covered in this time at the finger's speed, and at most so many items.
+/// How far a throw carries: the distance covered in this time at the finger's speed, and to the right at most so
+/// many items.
 constexpr float throwSeconds = 0.5f;
 constexpr float farthestThrowInItems = 3;
 /// A throw shorter than this share of half the screen's height settles on the item nearest the middle.
@@ -181,8 +182,9 @@ void MenuScrollview::ThrowAndSnap() {
     const Vec2 velocity = seconds > 0 && seconds < heldStillSeconds ? sum(&Sample::displacement) / seconds : Vec2{};
 
     // The strip goes on for a while at the finger's speed, and stops on the item that is then nearest the middle.
+    // Only a throw to the right, or up, is held to a few items; one the other way may carry to the end of the strip.
     const float farthest = farthestThrowInItems * distanceBtwContents * content().object().worldScale().x;
-    const float reach = std::clamp(Along(velocity) * throwSeconds * Screen::unitsPerPixel(), -farthest, farthest);
+    const float reach = std::min(Along(velocity) * throwSeconds * Screen::unitsPerPixel(), farthest);
     const Vec2 halfScreen = ScreenUtils::ScreenSize() / 2;
     const float halfAcross = orientation == Orientation::Horizontal ? halfScreen.y : halfScreen.x;
     const float target = std::abs(reach) < slowThrow * halfAcross ? 0 : -reach;
