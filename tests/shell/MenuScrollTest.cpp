@@ -37,6 +37,12 @@ private:
     void Note(const std::string& what, const Object* item) { calls.push_back(what + " " + (item ? item->name : "")); }
 };
 
+/// The same items in a column.
+class TestColumn : public TestScroll {
+public:
+    TestColumn() { orientation = Orientation::Vertical; }
+};
+
 // On a 1920 by 1080 screen a unit of the strip is a pixel, and items lie 2 world units apart.
 class MenuScroll : public EngineTest {
 protected:
@@ -142,6 +148,19 @@ TEST_F(MenuScroll, ScrollingToAnItemTakesItsPlaceInTheStripTimesTheSpeed) {
     Scenes::Find("ScrollView_rect")->Require<UiRect>().SetAnchoredPosition({0, 40});
     strip->ScrollToItem(strip->GetPreviousObjectToCenter(), false, 0);
     EXPECT_THAT(ContentAt(), IsAt(-200, 40));
+}
+
+TEST_F(MenuScroll, AColumnScrollsToAnItemAtItsOwnPaceWhateverTheSpeedAskedFor) {
+    Object& canvas = Object::Create("column");
+    canvas.Add<Canvas>();
+    TestColumn& column = canvas.Add<TestColumn>();
+    sim.Step();
+    Object& third = *column.GetObjectRelativeToCenter(2);
+    column.ScrollToItem(&third, true, 5);
+    sim.Run(1.15f);
+    EXPECT_GT(std::abs(third.position().y), 1e-3f);
+    sim.Run(0.1f);
+    EXPECT_NEAR(third.position().y, 0, 1e-3f) << "two items before it, 0.6 s each";
 }
 
 TEST_F(MenuScroll, TheItemsGoRoundSoThatTheMiddleOneAlwaysHasNeighboursOnBothSides) {

@@ -22,6 +22,8 @@ constexpr int itemOrder = 100;
 constexpr Vec2 referenceResolution{1080, 1080};
 
 constexpr float snapSeconds = 1;
+/// A column scrolls to an item in this many seconds for each item before it, whatever the speed asked for.
+constexpr float columnSecondsPerItem = 0.6f;
 /// The middle item takes a click only this near the middle: the world y of this height on the screen.
 constexpr float clickZoneTop = 0.585f;
 /// In screen widths. A drag whose first move is farther from the press is taken for a slip, and never scrolls.
@@ -239,8 +241,10 @@ void MenuScrollview::ScrollToItem(Object* menuItemGO, bool withAnimation, float 
         content().SetAnchoredPosition(target);
         return;
     }
-    // Timed by the item's place in the strip, so that the first showing of the menu keeps its beat.
-    const float seconds = std::abs(place / distanceBtwContents) * speedMove;
+    // Timed by the item's place in the strip, so that the first showing of the menu keeps its beat. A column keeps
+    // a pace of its own.
+    const float pace = orientation == Orientation::Horizontal ? speedMove : columnSecondsPerItem;
+    const float seconds = std::abs(place / distanceBtwContents) * pace;
     content().AnchoredMoveTo(target, seconds).With(GetEase());
 }
 
