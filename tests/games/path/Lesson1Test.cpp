@@ -106,7 +106,12 @@ TEST_F(Lesson1, ABallLetGoShortOfTheElephantRollsHomeAndTheHandComesBack) {
     sim.Drag(home, shortOf);
     EXPECT_THAT(Numbers(), IsEmpty()) << "not within reach yet";
     const float homeTime = Distance(shortOf, home) / 10.8f;
-    sim.Run(homeTime + 0.1f);
+    float farthest = 0;
+    for (float t = 0; t < homeTime + 0.1f; t += 1 / 60.0f) {
+        sim.Run(1 / 60.0f);
+        farthest = std::max(farthest, Distance(ball().position(), shortOf));
+    }
+    EXPECT_LE(farthest, Distance(shortOf, home) + 0.01f) << "straight home, without overshooting";
     EXPECT_THAT(ball().position(), IsAt(home.x, home.y));
     EXPECT_FLOAT_EQ(ball().scale().x, 2) << "back at the size at which it waits";
 

@@ -115,6 +115,14 @@ Routine Number1Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     LoadNextGame();
 }
 
+/// The ball rolls straight home, with no overshoot.
+void Number1Acquaintance::ReturnObjectToBack(Object& piece) {
+    piece.KillTweens();
+    const float time = GetAnimationTimeBetweenObjects(piece.position(), ballInitPos, returnSpeed);
+    piece.MoveTo(ballInitPos, time);
+    piece.ScaleTo(pieceScale, time);
+}
+
 void Number1Acquaintance::GameHintLogic() {
     if (!gameEnded) {
         HintDrag(ball->position(), slot->position());
