@@ -104,6 +104,7 @@ Routine Number1Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     co_await Wait(1);
 
     SpeakerController::PlayCompliment();
+    // It sets off as its walk begins, so that it never slides on its feet while it still throws.
     co_await Wait(spine->Duration("ball_play") + spine->Duration("ball_throw") - 1);
 
     // Wholly out of sight before the host takes over.
