@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "games/core/balloons/FinalParticles.h"
+#include "support/FrameSheet.h"
 #include "support/GameTest.h"
 
 namespace tavo {
@@ -28,6 +29,19 @@ protected:
     /// Runs until the game takes touches again or has ended, for `within` seconds at the most.
     void WaitForTouchOrEnd(float within) {
         ASSERT_TRUE(this->sim.RunUntil([] { return touchOn() || ended(); }, within));
+    }
+
+    /// Taps where the hand shows until it shows nothing, with a shot `shotAfter` seconds after each tap, and then
+    /// waits for touch to come back or for the balloons.
+    void TapHintsOnto(FrameSheet& sheet, float shotAfter) {
+        while (const auto hint = this->AskForHint()) {
+            this->sim.Tap(hint->points.front());
+            sheet.Run(shotAfter, 1);
+            WaitForTouchOrEnd(10);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
     }
 };
 

@@ -45,9 +45,9 @@ protected:
         return game()->lastHint;
     }
 
-    /// Does the tap or the drag that the hand shows, lets the game settle, and gives whether the hand showed
-    /// anything.
-    bool FollowHint(float settle) {
+    /// Does the tap or the drag that the hand shows, lets the game settle for `settle` seconds, and gives whether
+    /// the hand showed anything.
+    bool FollowHint(float settle = 1) {
         const auto hint = AskForHint();
         if (!hint) {
             return false;

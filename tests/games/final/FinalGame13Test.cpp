@@ -93,12 +93,7 @@ TEST_P(FinalGame13Frames, Sheet) {
     sheet.Run(9, 6);
     WaitForTouch(30);
     sheet.Capture();
-    while (const auto hint = AskForHint()) {
-        sim.Tap(hint->points.front());
-        sim.Run(0.6f);
-        sheet.Capture();
-        WaitForTouchOrEnd(10);
-    }
+    TapHintsOnto(sheet, 0.6f);
     sheet.Fill(0.6f);
     sheet.Save(SheetName("final13"));
 }

@@ -78,12 +78,7 @@ TEST_P(FinalGame14Frames, Sheet) {
     sheet.Run(7.2f, 6);
     WaitForTouch(15);
     sheet.Capture();
-    while (const auto hint = AskForHint()) {
-        sim.Tap(hint->points.front());
-        sim.Run(0.6f);
-        sheet.Capture();
-        WaitForTouchOrEnd(10);
-    }
+    TapHintsOnto(sheet, 0.6f);
     sheet.Fill(0.6f);
     sheet.Save(SheetName("final14"));
 }

@@ -19,9 +19,6 @@ class Lesson2 : public LessonTest<Number2Acquaintance> {
 protected:
     explicit Lesson2(Vec2 size = {1920, 1080}) : LessonTest(2, size) {}
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Skeleton& cat() { return lesson()->object().Child("spine").Require<Skeleton>(); }
     Object& ear(std::string_view side) { return cat().object().Child(side); }
     Object& bow(int k) { return *Scenes::Find("bow" + std::to_string(k)); }

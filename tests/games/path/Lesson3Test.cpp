@@ -16,9 +16,6 @@ class Lesson3 : public LessonTest<Number3Acquaintance> {
 protected:
     explicit Lesson3(Vec2 size = {1920, 1080}) : LessonTest(3, size) {}
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Skeleton& turtle() { return lesson()->object().Child("spine").Require<Skeleton>(); }
     Object& box() { return *Scenes::Find("box"); }
     Object& brick(int k) { return *Scenes::Find("brick" + std::to_string(k)); }

@@ -17,9 +17,6 @@ protected:
         beads = GameHelper::GetChildren(lesson()->object().Child("beads"));
     }
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Object& giraffe() { return lesson()->object().Child("spine"); }
     /// Bead k, wherever it has gone since.
     Object& bead(int k) { return *beads.at(static_cast<std::size_t>(k - 1)); }
