@@ -43,10 +43,9 @@ protected:
     void WaitForTouch() { WaitForTouchOrEnd(15); }
 
     void DragAlongHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        ASSERT_TRUE(game()->lastHint);
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        sim.Drag(hint->points.front(), hint->points.back());
     }
 };
 

@@ -34,26 +34,8 @@ protected:
     /// Where the pupils are, as posed now.
     Vec2 pupils() { return monster().BonePosition("eyes"); }
 
-    std::vector<double> CountTimes() {
-        std::vector<double> times;
-        for (const auto& playing : sim.speaker.history) {
-            if (playing->id.find("English/numbers/") != std::string::npos) {
-                times.push_back(playing->startTime);
-            }
-        }
-        return times;
-    }
-
     /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        return true;
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(0); }
 };
 
 TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPointsAtItsTooth) {
@@ -65,7 +47,7 @@ TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPoints
     }
     WaitForTouch(12);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
-    const std::vector<double> counts = CountTimes();
+    const std::vector<double> counts = HeardAt("English/numbers/");
     for (std::size_t k = 1; k < counts.size(); ++k) {
         EXPECT_NEAR(counts[k] - counts[k - 1], 0.7, 0.02) << "count " << k + 1;
     }

@@ -44,12 +44,9 @@ protected:
     }
     /// Drags where the hand shows and waits for the next gap or the end; false when the hand shows nothing.
     bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
+        if (!FinalGameTest::FollowHint(0)) {
             return false;
         }
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
         EXPECT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 20));
         return true;
     }
@@ -196,10 +193,9 @@ TEST_P(FinalGame18Frames, Sheet) {
     sheet.Run(3.2f, 4);
     WaitForTouch(15);
     for (int gap = 1; gap <= 9; ++gap) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        ASSERT_TRUE(game()->lastHint);
-        const auto points = game()->lastHint->points;
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        const auto points = hint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.25f);
         if (gap == 1) {

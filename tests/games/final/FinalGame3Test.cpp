@@ -88,7 +88,7 @@ TEST_F(FinalGame3Test, FollowingTheHintsFeedsThreeCoursesAndTheMonstersJumpAway)
     }
     EXPECT_THAT(Heard("compliments/"), SizeIs(1));
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 3));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 3));
     EXPECT_TRUE(InitializedPrefabs::Instance()->uiButtonsControllers->isGameEndButtonsEnabled);
     EXPECT_TRUE(touchOn()) << "for the balloons";
     sim.Run(3);

@@ -62,7 +62,7 @@ TEST_F(FinalGame5Test, FollowingTheHintsServesFiveGuestsWhoThenPayFiveCoinsAndTh
     game()->GameHintLogic();
     EXPECT_FALSE(game()->lastHint);
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 5));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 5));
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "1+", "2+", "3+", "4+", "5+"));
     EXPECT_EQ(Heard("compliments/").size(), 2U) << "after the last guest and after the last coin";
     EXPECT_THAT(Heard("fanfars"), Not(IsEmpty()));
