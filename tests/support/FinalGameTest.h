@@ -1,46 +1,47 @@
 #pragma once
 
-#include "engine/input/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "games/core/level/LevelManager.h"
-#include "platform/files/Installation.h"
-#include "support/AppTest.h"
+#include "games/core/balloons/FinalParticles.h"
+#include "support/FrameSheet.h"
+#include "support/GameTest.h"
 
 namespace tavo {
 
 /// A number's final game entered directly, as the menu's level option 5 starts it, under the in-game buttons.
 template <class Game>
-class FinalGameTest : public AppTest {
+class FinalGameTest : public GameTest<Game> {
 protected:
-    FinalGameTest(int number, Vec2 screen) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {number, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(number));
+    FinalGameTest(int number, Vec2 screen)
+        : GameTest<Game>(screen, number, LevelManager::finalLevel, LevelManager::GetFinalGame(number)) {
         Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
+        EXPECT_TRUE(this->sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
     }
 
-    static Game* game() { return Scenes::Find<Game>(); }
+    using GameTest<Game>::game;
+    using GameTest<Game>::touchOn;
 
-    static bool touchOn() {
-        const Raycaster* touch = Camera::Main()->object().template Get<Raycaster>();
-        return touch && touch->enabled();
+    /// Whether the game has ended: its balloons have come.
+    static bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
+
+    void WaitForTouch(float within = 10) { ASSERT_TRUE(this->TouchComesWithin(within)); }
+
+    /// Runs until the game takes touches again or has ended, for `within` seconds at the most.
+    void WaitForTouchOrEnd(float within) {
+        ASSERT_TRUE(this->sim.RunUntil([] { return touchOn() || ended(); }, within));
     }
 
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([] { return touchOn(); }, 10));
-    }
-
-    /// The numbers spoken so far, in English, in their order.
-    std::vector<std::string> Counted() const {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
+    /// Taps where the hand shows until it shows nothing, with a shot `shotAfter` seconds after each tap, and then
+    /// waits for touch to come back or for the balloons.
+    void TapHintsOnto(FrameSheet& sheet, float shotAfter) {
+        while (const auto hint = this->AskForHint()) {
+            this->sim.Tap(hint->points.front());
+            sheet.Run(shotAfter, 1);
+            WaitForTouchOrEnd(10);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
         }
-        return counted;
     }
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/Pictures.h"
 #include "platform/simulated/Simulation.h"
+#include "support/AppTest.h"
 
 namespace tavo {
 
@@ -45,6 +49,25 @@ public:
         }
     }
 
+    /// Shots every `step` seconds until the grid is full.
+    void Fill(float step) {
+        while (!full()) {
+            _sim.Run(step);
+            Capture();
+        }
+    }
+
+    /// A drag from `from` to `to`, half of it in `half` seconds, with a shot halfway unless `shot` says not.
+    void Drag(Vec2 from, Vec2 to, float half, bool shot = true) {
+        _sim.Press(from);
+        _sim.SlideTo((from + to) / 2, half);
+        if (shot) {
+            Capture();
+        }
+        _sim.SlideTo(to, half);
+        _sim.Release();
+    }
+
     void Save(const std::string& name) const { Pictures::SavePng(_sheet, std::filesystem::path(Folder()) / name); }
 
 private:
@@ -55,6 +78,23 @@ private:
     int _height;
     Bitmap _sheet;
     int _shot = 0;
+};
+
+/// A look at a fixture at each of `EdgeScreens`, skipped unless somebody wants to look.
+template <class Fixture>
+class SheetTest : public OnEachScreen<Fixture> {
+protected:
+    void SetUp() override {
+        OnEachScreen<Fixture>::SetUp();
+        if (!FrameSheet::Folder()) {
+            GTEST_SKIP() << "TAVO_FRAMES names no folder";
+        }
+    }
+
+    /// "<stem>-<width>.png".
+    static std::string SheetName(std::string_view stem) {
+        return fmt::format("{}-{}.png", stem, static_cast<int>(testing::WithParamInterface<Vec2>::GetParam().x));
+    }
 };
 
 }  // namespace tavo

@@ -1,58 +1,85 @@
 #pragma once
 
-#include "engine/resources/Resources.h"
-#include "games/core/base/BaseGameClass.h"
-#include "games/core/level/LevelManager.h"
-#include "platform/files/Installation.h"
-#include "support/AppTest.h"
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/input/Collider.h"
+#include "engine/tween/Tween.h"
+#include "support/GameTest.h"
 
 namespace tavo {
 
 /// A lesson entered on its own, as the host game would load it, with nobody to hand back to; and a child who does
 /// what its hand shows.
 template <class Lesson>
-class LessonTest : public AppTest {
+class LessonTest : public GameTest<Lesson> {
 protected:
-    LessonTest(int number, Vec2 size) : AppTest({.size = size}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {number, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(number));
+    LessonTest(int number, Vec2 size)
+        : GameTest<Lesson>(size, number, LevelManager::lessonLevel, LevelManager::GetAcquaintanceGame(number)),
+          _number(number) {
         EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
     }
 
-    Lesson* lesson() { return Scenes::Find<Lesson>(); }
+    using GameTest<Lesson>::sim;
+    using GameTest<Lesson>::Heard;
+    using GameTest<Lesson>::AskForHint;
+    using GameTest<Lesson>::FollowHint;
 
-    /// What the hand would show now, if anything.
-    std::optional<BaseGameClass::Hint> AskForHint() {
+    static Lesson* lesson() { return GameTest<Lesson>::game(); }
+
+    /// Runs until the lesson takes touches, for `within` seconds at the most, and gives whether it does.
+    bool WaitForTouch(float within = 10) { return this->TouchComesWithin(within); }
+
+    /// Runs until the voice has begun the lesson's task, for `within` seconds at the most, and gives whether it has.
+    bool WaitForTask(float within = 10) {
+        const std::string task = fmt::format("levels/number{}/task1", _number);
+        return sim.RunUntil([&] { return !Heard(task).empty(); }, within);
+    }
+
+    /// From now on, keeps in `handShown` the most that the hand has shown, and forgets the hint last given.
+    void WatchTheHand() {
         lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        return lesson()->lastHint;
+        handShown = 0;
+        _watching = true;
+        sim.afterFrame = [this] {
+            if (const Lesson* now = lesson()) {
+                handShown = std::max(handShown, now->cursorSpine->color.a);
+            }
+        };
     }
 
-    /// Does the tap or the drag that the hand shows, lets the lesson settle, and gives whether the hand showed
-    /// anything.
-    bool FollowHint(float settle) {
-        const auto hint = AskForHint();
-        if (!hint) {
-            return false;
+    /// Lets an ended lesson run on and checks that no hint comes in that time, nor since `WatchTheHand` where that
+    /// came first: none given, the hand never seen, and no hint's clock left running.
+    void ExpectNoHandFor(float seconds) {
+        if (!_watching) {
+            WatchTheHand();
         }
-        if (hint->kind == BaseGameClass::Hint::Kind::Tap) {
-            sim.Tap(hint->points.front());
-        } else {
-            sim.Drag(hint->points.front(), hint->points.back());
-        }
-        sim.Run(settle);
-        return true;
+        sim.Run(seconds);
+        EXPECT_FALSE(lesson()->lastHint) << "a hint was given";
+        EXPECT_EQ(handShown, 0) << "the hand showed";
+        EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock runs on";
     }
 
-    /// The voice's counting, as the numbers it said.
-    std::vector<std::string> Counted() const {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
+    /// Does the taps that the hand shows, each at the middle of the screen where nothing takes a touch, and gives
+    /// each `settle` seconds; `afterEach` sees each tap's number, from 1, once it has settled.
+    template <class Check>
+    void TapAtTheMiddle(int taps, float settle, Check afterEach) {
+        for (int tap = 1; tap <= taps; ++tap) {
+            const auto hint = AskForHint();
+            ASSERT_TRUE(hint) << "tap " << tap;
+            EXPECT_THAT(hint->points.front(), IsAt(0, 0));
+            EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty()) << "the animal keeps clear of the hand";
+            ASSERT_TRUE(FollowHint(settle));
+            afterEach(tap);
         }
-        return counted;
     }
+
+    float handShown = 0;
+
+private:
+    int _number;
+    bool _watching = false;
 };
 
 }  // namespace tavo

@@ -17,7 +17,6 @@ public:
 
     static Vec2 size() { return Get()._size; }
     static Vec2 worldSize() { return size() * unitsPerPixel(); }
-    static Rect worldRect() { return Rect::Around({}, worldSize()); }
     static float unitsPerPixel() { return worldHeight / size().y; }
 
     static Vec2 ToWorld(Vec2 pixel) { return (pixel - size() / 2) * unitsPerPixel(); }

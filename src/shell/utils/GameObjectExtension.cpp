@@ -30,6 +30,16 @@ void ForEachSkeleton(Object& object, bool recursively, bool onCanvas, const Writ
     });
 }
 
+/// Images, sprites and skeletons on a canvas, and with `inTheWorld` the skeletons off a canvas as well.
+void ForEachDrawn(Object& object, bool recursively, bool inTheWorld, const Write& write) {
+    ForEach<Image>(object, recursively, write);
+    ForEach<SpriteRenderer>(object, recursively, write);
+    ForEachSkeleton(object, recursively, true, write);
+    if (inTheWorld) {
+        ForEachSkeleton(object, recursively, false, write);
+    }
+}
+
 Write Colouring(Color color) {
     return [color](Renderer& renderer) { renderer.color = color; };
 }
@@ -41,40 +51,11 @@ Write Fading(float opacity) {
 }  // namespace
 
 void SetColor(Object& object, Color color, bool recursively) {
-    SetImageColor(object, color, recursively);
-    SetSpriteRendererColor(object, color, recursively);
-    SetSkeletonGraphicColor(object, color, recursively);
-}
-
-void SetImageColor(Object& object, Color color, bool recursively) {
-    ForEach<Image>(object, recursively, Colouring(color));
-}
-
-void SetSpriteRendererColor(Object& object, Color color, bool recursively) {
-    ForEach<SpriteRenderer>(object, recursively, Colouring(color));
-}
-
-void SetSkeletonGraphicColor(Object& object, Color color, bool recursively) {
-    ForEachSkeleton(object, recursively, true, Colouring(color));
+    ForEachDrawn(object, recursively, false, Colouring(color));
 }
 
 void SetOpacity(Object& object, float opacity, bool recursively) {
-    SetImageOpacity(object, opacity, recursively);
-    SetSpriteRendererOpacity(object, opacity, recursively);
-    SetSkeletonGraphicOpacity(object, opacity, recursively);
-    SetSkeletonAnimationOpacity(object, opacity, recursively);
-}
-
-void SetImageOpacity(Object& object, float opacity, bool recursively) {
-    ForEach<Image>(object, recursively, Fading(opacity));
-}
-
-void SetSpriteRendererOpacity(Object& object, float opacity, bool recursively) {
-    ForEach<SpriteRenderer>(object, recursively, Fading(opacity));
-}
-
-void SetSkeletonGraphicOpacity(Object& object, float opacity, bool recursively) {
-    ForEachSkeleton(object, recursively, true, Fading(opacity));
+    ForEachDrawn(object, recursively, true, Fading(opacity));
 }
 
 void SetSkeletonAnimationOpacity(Object& object, float opacity, bool recursively) {

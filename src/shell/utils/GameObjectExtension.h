@@ -8,15 +8,10 @@ namespace tavo::inline AppUtils::inline CustomGameObjectExtension::GameObjectExt
 
 /// Images, sprites and skeletons on a canvas, but not skeletons in the world.
 void SetColor(Object& object, Color color, bool recursively);
-void SetImageColor(Object& object, Color color, bool recursively);
-void SetSpriteRendererColor(Object& object, Color color, bool recursively);
-void SetSkeletonGraphicColor(Object& object, Color color, bool recursively);
 
 /// Images, sprites and all skeletons. Red, green and blue stay.
 void SetOpacity(Object& object, float opacity, bool recursively);
-void SetImageOpacity(Object& object, float opacity, bool recursively);
-void SetSpriteRendererOpacity(Object& object, float opacity, bool recursively);
-void SetSkeletonGraphicOpacity(Object& object, float opacity, bool recursively);
+/// Only the skeletons in the world.
 void SetSkeletonAnimationOpacity(Object& object, float opacity, bool recursively);
 
 /// Does nothing for a name that is not a layer's.

@@ -39,7 +39,9 @@ protected:
     static std::string SpriteOf(const Object& balloon) { return balloon.Get<SpriteRenderer>()->sprite->name; }
 
     static Vec2 Middle(Object& balloon) { return balloon.Child(0).position(); }
-    static bool InView(const Object& balloon) { return Screen::worldRect().Contains(balloon.position()); }
+    static bool InView(const Object& balloon) {
+        return Rect::Around({}, Screen::worldSize()).Contains(balloon.position());
+    }
 };
 
 TEST(BalloonDigits, AreTheNumbersDigitsMostSignificantFirst) {

@@ -23,30 +23,20 @@ protected:
 
     Object& key(int number) { return game()->object().Child("piano/keys/" + std::to_string(number)); }
     float lit(int number) { return key(number).Child("key").Require<SpriteRenderer>().color.a; }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     std::size_t Played(int number) {
         const std::string name = "key" + std::to_string(number);
         return static_cast<std::size_t>(
             std::ranges::count_if(Heard(name), [&](const std::string& clip) { return clip.ends_with(name); }));
     }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 5));
-    }
 };
 
 TEST_F(FinalGame10Test, FollowingTheHintsPlaysTheKeysOneToTenThenThePianoPlaysThemAllAndSinks) {
-    WaitForTouch();
+    WaitForTouch(5);
     EXPECT_NEAR(game()->object().Child("piano").position().y, 0, 1e-3f);
     EXPECT_THAT(Heard("levels/number10/task5"), Not(IsEmpty()));
     int played = 0;
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
-        sim.Tap(game()->lastHint->points.front());
+    while (const auto hint = AskForHint()) {
+        sim.Tap(hint->points.front());
         sim.Run(1);
         ++played;
         ASSERT_LE(played, 10);
@@ -54,7 +44,7 @@ TEST_F(FinalGame10Test, FollowingTheHintsPlaysTheKeysOneToTenThenThePianoPlaysTh
     }
     EXPECT_EQ(played, 10);
     EXPECT_THAT(Counted(), ElementsAre("1+", "2+", "3+", "4+", "5+", "6+", "7+", "8+", "9+", "10+"));
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 10));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 10));
     for (int number = 1; number <= 10; ++number) {
         EXPECT_EQ(Played(number), 2U) << number << " is played by the child and by the piano";
         EXPECT_EQ(lit(number), 0);
@@ -64,7 +54,7 @@ TEST_F(FinalGame10Test, FollowingTheHintsPlaysTheKeysOneToTenThenThePianoPlaysTh
 }
 
 TEST_F(FinalGame10Test, ASlideSoundsEveryKeyItEntersAndAWrongKeyOnlySounds) {
-    WaitForTouch();
+    WaitForTouch(5);
     // From 1 across 2, 3 and 4 in one move: 1 counts at the press, the others are early and only sound.
     sim.Press(key(1).position());
     for (int number = 2; number <= 4; ++number) {
@@ -92,19 +82,13 @@ TEST_F(FinalGame10Test, ASlideSoundsEveryKeyItEntersAndAWrongKeyOnlySounds) {
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the piano played by following the hand.
-class FinalGame10Frames : public FinalGame10Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame10Frames() : FinalGame10Test(GetParam()) {}
-};
+using FinalGame10Frames = SheetTest<FinalGame10Test>;
 
 TEST_P(FinalGame10Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 4, 3);
     sim.Run(0.5f);
     sheet.Capture();
-    WaitForTouch();
+    WaitForTouch(5);
     sheet.Capture();
     for (int number = 1; number <= 10; ++number) {
         sim.Press(key(number).position());
@@ -115,15 +99,11 @@ TEST_P(FinalGame10Frames, Sheet) {
         sim.Release();
         sim.Run(0.7f);
     }
-    while (!sheet.full()) {
-        sim.Run(1);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("final10-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(1);
+    sheet.Save(SheetName("final10"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame10Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame10Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -33,13 +33,8 @@ TEST_F(FinalGame12Test, FollowingTheHintsBringsTheNumbersHomeFromOneToTwelveAndT
     WaitForTouch();
     EXPECT_THAT(Heard("levels/number12/task5"), Not(IsEmpty()));
     int placed = 0;
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
+    while (const auto hint = AskForHint()) {
+        sim.Drag(hint->points.front(), hint->points.back());
         sim.Run(0.8f);
         ++placed;
         ASSERT_LE(placed, 12);
@@ -47,7 +42,7 @@ TEST_F(FinalGame12Test, FollowingTheHintsBringsTheNumbersHomeFromOneToTwelveAndT
     }
     EXPECT_EQ(placed, 12);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"));
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 15));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 15));
     EXPECT_EQ(Heard("compliments/").size(), 2U) << "after the twelfth number, and after the cuckoo";
     EXPECT_EQ(Heard("cuckoo").size(), 3U);
     EXPECT_NEAR(game()->object().Child("c/clock/center/hour").rotation(), 0, 0.01f);
@@ -82,28 +77,14 @@ TEST_F(FinalGame12Test, AWrongNumberNearTheLitPlaceShakesAndGoesHomeAndAPlacedOn
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the clock played by following the hand.
-class FinalGame12Frames : public FinalGame12Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame12Frames() : FinalGame12Test(GetParam()) {}
-};
+using FinalGame12Frames = SheetTest<FinalGame12Test>;
 
 TEST_P(FinalGame12Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 5, 3);
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.7f);
-        sheet.Capture();
-    }
+    sheet.Run(3.5f, 5);
     WaitForTouch();
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
-        const auto points = game()->lastHint->points;
+    while (const auto hint = AskForHint()) {
+        const auto points = hint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.2f);
         if (sheet.shots() % 2 == 1) {
@@ -114,15 +95,11 @@ TEST_P(FinalGame12Frames, Sheet) {
         sim.Run(0.8f);
         sheet.Capture();
     }
-    while (!sheet.full()) {
-        sim.Run(0.8f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("final12-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.8f);
+    sheet.Save(SheetName("final12"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame12Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame12Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

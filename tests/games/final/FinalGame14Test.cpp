@@ -21,7 +21,6 @@ class FinalGame14Test : public FinalGameTest<FinalGame14> {
 protected:
     explicit FinalGame14Test(Vec2 screen = {1920, 1080}) : FinalGameTest(14, screen) {}
 
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     Skeleton& painter() { return game()->object().Child("spine").Require<Skeleton>(); }
     Object& board(int number) { return game()->object().Child("bg/items/" + std::to_string(number)); }
     float white(int number) { return board(number).Child("white").Require<SpriteRenderer>().color.a; }
@@ -31,23 +30,18 @@ protected:
 TEST_F(FinalGame14Test, TheBrushPaintsSixBoardsThenTheChildTapsSevenToFourteenAsThePotShowsThem) {
     sim.Run(1.5f);
     EXPECT_FALSE(touchOn()) << "no tap reaches the fence before the introduction lets it";
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    WaitForTouch(15);
     sim.Run(0.5f);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
     EXPECT_THAT(Heard("levels/number14/task5"), Not(IsEmpty()));
     EXPECT_EQ(onThePot().sprite, board(7).Child("num").Require<SpriteRenderer>().sprite);
     int tapped = 0;
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
-        sim.Tap(game()->lastHint->points.front());
+    while (const auto hint = AskForHint()) {
+        sim.Tap(hint->points.front());
         ++tapped;
         ASSERT_LE(tapped, 8);
         sim.Run(0.2f);
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
+        WaitForTouchOrEnd(10);
         sim.Run(0.5f);
         if (tapped < 8) {
             EXPECT_EQ(onThePot().sprite, board(7 + tapped).Child("num").Require<SpriteRenderer>().sprite);
@@ -58,12 +52,12 @@ TEST_F(FinalGame14Test, TheBrushPaintsSixBoardsThenTheChildTapsSevenToFourteenAs
         EXPECT_FLOAT_EQ(white(number), 1) << number;
     }
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"));
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 10));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 10));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
 TEST_F(FinalGame14Test, AWrongBoardShakesTavosHeadAndATouchOnHimIsNoAnswer) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    WaitForTouch(15);
     sim.Tap(board(9).position());
     sim.Step();
     EXPECT_EQ(painter().CurrentAnimation(), "wrong");
@@ -77,42 +71,19 @@ TEST_F(FinalGame14Test, AWrongBoardShakesTavosHeadAndATouchOnHimIsNoAnswer) {
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the game played by following the hand.
-class FinalGame14Frames : public FinalGame14Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame14Frames() : FinalGame14Test(GetParam()) {}
-};
+using FinalGame14Frames = SheetTest<FinalGame14Test>;
 
 TEST_P(FinalGame14Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 5, 3);
-    for (int k = 0; k < 6; ++k) {
-        sim.Run(1.2f);
-        sheet.Capture();
-    }
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
+    sheet.Run(7.2f, 6);
+    WaitForTouch(15);
     sheet.Capture();
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        sim.Run(0.6f);
-        sheet.Capture();
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || Scenes::Find<FinalParticles>() != nullptr; }, 10));
-    }
-    while (!sheet.full()) {
-        sim.Run(0.6f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("final14-{}.png", static_cast<int>(GetParam().x)));
+    TapHintsOnto(sheet, 0.6f);
+    sheet.Fill(0.6f);
+    sheet.Save(SheetName("final14"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame14Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame14Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

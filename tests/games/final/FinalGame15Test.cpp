@@ -23,7 +23,6 @@ class FinalGame15Test : public FinalGameTest<FinalGame15> {
 protected:
     explicit FinalGame15Test(Vec2 screen = {1920, 1080}) : FinalGameTest(15, screen) {}
 
-    bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     Object& place(int n) { return game()->object().Child("colorless/" + std::to_string(n)); }
     Object& lit(int n) { return place(n).Child("num"); }
     /// The rest place that holds the round's brick of this number, and the brick on it.
@@ -41,15 +40,12 @@ protected:
         return names;
     }
 
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 15));
-    }
+    void WaitForTouch() { WaitForTouchOrEnd(15); }
 
     void DragAlongHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        ASSERT_TRUE(game()->lastHint);
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        sim.Drag(hint->points.front(), hint->points.back());
     }
 };
 
@@ -66,16 +62,11 @@ TEST_F(FinalGame15Test, SevenBricksFallByThemselvesThenTheChildBuildsEightToFift
     }
     std::set<std::string> rightPoses;
     int placed = 0;
-    while (true) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            break;
-        }
+    while (const auto hint = AskForHint()) {
         const int n = 8 + placed;
         EXPECT_FLOAT_EQ(lit(n).Require<SpriteRenderer>().color.a, 1) << "place " << n << " shows its number";
         rightPoses.insert(fmt::format("{:.1f}", brick(n).position().y));
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
+        sim.Drag(hint->points.front(), hint->points.back());
         ++placed;
         ASSERT_LE(placed, 8);
         EXPECT_TRUE(GameHelper::IsObjectInstalled(place(n)));
@@ -201,20 +192,11 @@ TEST_F(FinalGame15Test, ATallBrickRestsAndGoesHomeSmallerButStandsInTheTowerAtFu
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the tower built by following the hand.
-class FinalGame15Frames : public FinalGame15Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame15Frames() : FinalGame15Test(GetParam()) {}
-};
+using FinalGame15Frames = SheetTest<FinalGame15Test>;
 
 TEST_P(FinalGame15Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 5, 3);
-    for (int k = 0; k < 6; ++k) {
-        sim.Run(1.1f);
-        sheet.Capture();
-    }
+    sheet.Run(6.6f, 6);
     WaitForTouch();
     sheet.Capture();
     for (int round = 8; round <= 15; ++round) {
@@ -235,15 +217,11 @@ TEST_P(FinalGame15Frames, Sheet) {
             WaitForTouch();
         }
     }
-    while (!sheet.full()) {
-        sim.Run(0.8f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("final15-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.8f);
+    sheet.Save(SheetName("final15"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame15Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame15Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -31,34 +31,11 @@ protected:
         return game()->object().Child("numbers/" + std::to_string(number)).Require<SpriteRenderer>().color.a;
     }
     bool dirty(const std::string& slot) { return !monster().Attachment(slot).empty(); }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     /// Where the pupils are, as posed now.
     Vec2 pupils() { return monster().BonePosition("eyes"); }
 
-    std::vector<double> CountTimes() {
-        std::vector<double> times;
-        for (const auto& playing : sim.speaker.history) {
-            if (playing->id.find("English/numbers/") != std::string::npos) {
-                times.push_back(playing->startTime);
-            }
-        }
-        return times;
-    }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 12));
-    }
-
     /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        return true;
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(0); }
 };
 
 TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPointsAtItsTooth) {
@@ -68,9 +45,9 @@ TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPoints
     for (const char* slot : allDirt) {
         EXPECT_TRUE(dirty(slot)) << slot;
     }
-    WaitForTouch();
+    WaitForTouch(12);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
-    const std::vector<double> counts = CountTimes();
+    const std::vector<double> counts = HeardAt("English/numbers/");
     for (std::size_t k = 1; k < counts.size(); ++k) {
         EXPECT_NEAR(counts[k] - counts[k - 1], 0.7, 0.02) << "count " << k + 1;
     }
@@ -93,7 +70,7 @@ TEST_F(FinalGame16Test, TheMonsterBrushesEightTeethThenShowsNineAndTheHandPoints
 }
 
 TEST_F(FinalGame16Test, FollowingTheHintsBrushesNineToSixteenAndTheMonsterLaughsAndSinks) {
-    WaitForTouch();
+    WaitForTouch(12);
     int brushed = 0;
     while (FollowHint()) {
         ++brushed;
@@ -117,7 +94,7 @@ TEST_F(FinalGame16Test, FollowingTheHintsBrushesNineToSixteenAndTheMonsterLaughs
         << "the eyes are back from the last glance before the laugh";
     EXPECT_EQ(shown(16), 0);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 6));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 6));
     EXPECT_THAT(Heard("sink"), Not(IsEmpty())) << "it sinks with a whoosh";
     EXPECT_TRUE(touchOn()) << "for the balloons";
     EXPECT_LT(monster().object().position().y + monster().localBounds().max.y, -Screen::worldSize().y / 2)
@@ -139,7 +116,7 @@ class FinalGame16Taps : public FinalGame16Test, public testing::WithParamInterfa
 
 TEST_P(FinalGame16Taps, AnswerAsTheyShould) {
     const TapCase& tap = GetParam();
-    WaitForTouch();
+    WaitForTouch(12);
     const std::string tapped = tap.tapped;
     const Vec2 point = tapped == "face" ? monster().object().position() + Vec2{0, 8} : tooth(tapped).position();
     sim.Tap(point);
@@ -174,7 +151,7 @@ TEST_F(FinalGame16Test, QuickTouchesCountOnceAndTheMonsterSaysOneThingAtATime) {
     sim.Tap(tooth("8").position());
     sim.Run(0.1f);
     EXPECT_THAT(Heard("wrong"), IsEmpty()) << "no tap reaches a tooth during the introduction";
-    WaitForTouch();
+    WaitForTouch(12);
 
     sim.Tap(tooth("8").position());
     sim.Step();
@@ -182,7 +159,7 @@ TEST_F(FinalGame16Test, QuickTouchesCountOnceAndTheMonsterSaysOneThingAtATime) {
     sim.Run(0.2f);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9"));
     EXPECT_THAT(Heard("wrong"), IsEmpty()) << "the second tap came while touch was off";
-    WaitForTouch();
+    WaitForTouch(12);
 
     const auto said = [&] { return sim.speaker.history.back(); };
     sim.Tap(monster().object().position() + Vec2{0, 8});
@@ -196,9 +173,9 @@ TEST_F(FinalGame16Test, QuickTouchesCountOnceAndTheMonsterSaysOneThingAtATime) {
 }
 
 TEST_F(FinalGame16Test, ABrushedToothTakesNoSecondTap) {
-    WaitForTouch();
+    WaitForTouch(12);
     sim.Tap(tooth("8").position());
-    WaitForTouch();
+    WaitForTouch(12);
     sim.Run(1);
     const std::size_t heard = Heard().size();
     const std::string playing = monster().CurrentAnimation();
@@ -210,7 +187,7 @@ TEST_F(FinalGame16Test, ABrushedToothTakesNoSecondTap) {
 }
 
 TEST_F(FinalGame16Test, TheEyesGlanceAtATappedToothAndBack) {
-    WaitForTouch();
+    WaitForTouch(12);
     const Vec2 rest = pupils();
     const Vec2 tapped = tooth("15").position();
     sim.Tap(tapped);
@@ -224,7 +201,7 @@ TEST_F(FinalGame16Test, TheEyesGlanceAtATappedToothAndBack) {
 }
 
 TEST_F(FinalGame16Test, TheNumberShownFollowsTheMouthAsTheMonsterMoves) {
-    WaitForTouch();
+    WaitForTouch(12);
     const Object& numbers = game()->object().Child("numbers");
     const Vec2 rest = numbers.position();
     sim.Tap(tooth("8").position());
@@ -236,27 +213,18 @@ TEST_F(FinalGame16Test, TheNumberShownFollowsTheMouthAsTheMonsterMoves) {
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the teeth brushed by following the hand.
-class FinalGame16Frames : public FinalGame16Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame16Frames() : FinalGame16Test(GetParam()) {}
-};
+using FinalGame16Frames = SheetTest<FinalGame16Test>;
 
 TEST_P(FinalGame16Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 5, 3);
-    for (int k = 0; k < 8; ++k) {
-        sim.Run(0.7f);
-        sheet.Capture();
-    }
-    WaitForTouch();
+    sheet.Run(5.6f, 8);
+    WaitForTouch(12);
     sim.Run(10.3f);
     sheet.Capture();
     sim.Tap(tooth("12").position());
     sim.Run(0.3f);
     sheet.Capture();
-    WaitForTouch();
+    WaitForTouch(12);
     for (int k = 0; k < 8; ++k) {
         game()->lastHint.reset();
         game()->GameHintLogic();
@@ -267,18 +235,14 @@ TEST_P(FinalGame16Frames, Sheet) {
             sheet.Capture();
         }
         if (k < 7) {
-            WaitForTouch();
+            WaitForTouch(12);
         }
     }
-    while (!sheet.full()) {
-        sim.Run(0.5f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("final16-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.5f);
+    sheet.Save(SheetName("final16"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame16Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame16Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

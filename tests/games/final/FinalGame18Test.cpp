@@ -26,7 +26,6 @@ protected:
     Object& hedgehog() { return *root().Find("path/spine"); }
     Object& step(int n) { return root().Child("path/" + std::to_string(n)); }
     Object& finish() { return root().Child("path/finish"); }
-    bool ended() { return Scenes::Find<FinalParticles>() != nullptr; }
     float H() { return ScreenUtils::ScreenSize().y; }
 
     /// The three steps to choose from now: the last three made.
@@ -43,24 +42,18 @@ protected:
         ADD_FAILURE() << "no option " << n;
         return root();
     }
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
-    }
     /// Drags where the hand shows and waits for the next gap or the end; false when the hand shows nothing.
     bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
+        if (!FinalGameTest::FollowHint(0)) {
             return false;
         }
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
         EXPECT_TRUE(sim.RunUntil([&] { return touchOn() || ended(); }, 20));
         return true;
     }
 };
 
 TEST_F(FinalGame18Test, FollowingTheHintsFillsTheNineGapsAndTheHedgehogCountsEveryStepOnHerWayHome) {
-    WaitForTouch();
+    WaitForTouch(15);
     sim.Run(0.1f);
     EXPECT_THAT(Counted(), IsEmpty()) << "the first gap comes before any hop";
     EXPECT_THAT(Heard("levels/number18/task5"), testing::SizeIs(1));
@@ -112,7 +105,7 @@ TEST_F(FinalGame18Test, NothingReachesThePathBeforeTheFirstGapAndAHopIsCountedOn
     sim.Run(2.6f);
     EXPECT_FALSE(touchOn()) << "the hedgehog is still popping up";
     sim.Tap(hedgehog().position() + Vec2{0, 0.8f});
-    WaitForTouch();
+    WaitForTouch(15);
     EXPECT_THAT(Heard("giggle"), testing::SizeIs(1)) << "only her own giggle as she appears";
     const Vec2 home = hedgehog().position();
     // How high above a piece's middle her feet are, as she stands on her mound; she stands so on every step.
@@ -124,7 +117,7 @@ TEST_F(FinalGame18Test, NothingReachesThePathBeforeTheFirstGapAndAHopIsCountedOn
 }
 
 TEST_F(FinalGame18Test, TouchesWhileAStepSettlesAndSheHopsOnReachNothing) {
-    WaitForTouch();
+    WaitForTouch(15);
     const Vec2 rest = option(5).position();
     sim.Press(option(2).position());
     sim.SlideTo(step(2).position(), 0.3f);
@@ -136,7 +129,7 @@ TEST_F(FinalGame18Test, TouchesWhileAStepSettlesAndSheHopsOnReachNothing) {
     }
     EXPECT_THAT(Heard("common_sound_effect/get"), testing::SizeIs(1));
     EXPECT_THAT(Heard("giggle"), testing::SizeIs(1)) << "only as she appeared";
-    WaitForTouch();
+    WaitForTouch(15);
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
 }
 
@@ -154,7 +147,7 @@ class FinalGame18Gestures : public FinalGame18Test, public testing::WithParamInt
 
 TEST_P(FinalGame18Gestures, Drop) {
     const Gesture& gesture = GetParam();
-    WaitForTouch();
+    WaitForTouch(15);
     if (gesture.gap == 2) {
         ASSERT_TRUE(FollowHint());
     }
@@ -195,26 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the path played by following the hand.
-class FinalGame18Frames : public FinalGame18Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame18Frames() : FinalGame18Test(GetParam()) {}
-};
+using FinalGame18Frames = SheetTest<FinalGame18Test>;
 
 TEST_P(FinalGame18Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 6, 3);
-    for (int k = 0; k < 4; ++k) {
-        sim.Run(0.8f);
-        sheet.Capture();
-    }
-    WaitForTouch();
+    sheet.Run(3.2f, 4);
+    WaitForTouch(15);
     for (int gap = 1; gap <= 9; ++gap) {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        ASSERT_TRUE(game()->lastHint);
-        const auto points = game()->lastHint->points;
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        const auto points = hint->points;
         sim.Press(points.front());
         sim.SlideTo((points.front() + points.back()) / 2, 0.25f);
         if (gap == 1) {
@@ -227,7 +210,7 @@ TEST_P(FinalGame18Frames, Sheet) {
             if (gap <= 2) {
                 sheet.Capture();
             }
-            ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 20));
+            WaitForTouch(20);
             if (gap % 3 == 0) {
                 sheet.Capture();
             }
@@ -237,11 +220,10 @@ TEST_P(FinalGame18Frames, Sheet) {
         sim.Run(0.4f);
         sheet.Capture();
     }
-    sheet.Save(fmt::format("final18-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Save(SheetName("final18"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FinalGame18Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, FinalGame18Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -13,6 +13,7 @@
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
 #include "support/FinalGameTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -29,7 +30,6 @@ protected:
     Object& mole() { return game()->object().Child("mole"); }
     Object& row(int round) { return game()->object().Child("items").Child(round); }
     Object& item(int round, std::string_view name) { return row(round).Child(name); }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     static float H() { return Screen::worldSize().y; }
 
     /// Until the numbers of the round rest in their row and can be taken.
@@ -41,20 +41,6 @@ protected:
                        });
             },
             8);
-    }
-
-    std::optional<BaseGameClass::Hint> AskForHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        return game()->lastHint;
-    }
-
-    std::vector<std::string> Said(std::string_view folder) {
-        std::vector<std::string> said;
-        for (const std::string& clip : Heard(folder)) {
-            said.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return said;
     }
 
     static UIGameButtons& buttons() { return *InitializedPrefabs::Instance()->uiButtonsControllers; }
@@ -99,7 +85,7 @@ TEST_F(FinalGame1Test, FollowingTheHintsFillsTheBasketWithThreeOnesAndAMoleDigsU
     EXPECT_TRUE(mole().active());
     EXPECT_EQ(mole().Require<Skeleton>().CurrentAnimation(), "born_simple");
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 1));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 1));
     EXPECT_THAT(Heard("mole_appear"), SizeIs(1)) << "half a second into the mole's show";
     EXPECT_EQ(KeyValueStore::GetInt(firstGameFinishedKey, -1), 1);
     EXPECT_TRUE(buttons().isGameEndButtonsEnabled);
@@ -172,61 +158,33 @@ TEST_F(FinalGame1Test, AFinishLeftByTheGameOfTwoIsKept) {
         ASSERT_TRUE(RoundReady(round));
         sim.Drag(item(round, "1").position(), basket().position());
     }
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 5));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 5));
     EXPECT_EQ(KeyValueStore::GetInt(firstGameFinishedKey, -1), 0);
 }
 
-class FinalGame1Frames : public FinalGame1Test, public testing::WithParamInterface<Vec2> {
-protected:
-    FinalGame1Frames() : FinalGame1Test(GetParam()) {}
-};
+using FinalGame1Frames = SheetTest<FinalGame1Test>;
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, the game in motion in "final1-<width>.png": the
 /// basket's drop, a wrong number let go by it, each 1 hopping in, and the mole's show.
 TEST_P(FinalGame1Frames, Sheet) {
-    const char* folder = std::getenv("TAVO_FRAMES");
-    if (!folder) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
-    const int width = static_cast<int>(GetParam().x) / 4;
-    const int height = static_cast<int>(GetParam().y) / 4;
-    constexpr int columns = 8;
-    constexpr int shots = 48;
-    Bitmap sheet = Pictures::Blank(width * columns, height * shots / columns, 255, 255);
-    int shot = 0;
-    const auto capture = [&](float after) {
-        sim.Run(after);
-        if (shot < shots) {
-            Pictures::Paste(sim.Capture(), sheet, shot % columns * width, shot / columns * height, width, height);
-            ++shot;
-        }
-    };
-    for (int k = 0; k < 8; ++k) {
-        capture(0.25f);
-    }
+    FrameSheet sheet(sim, GetParam(), 8, 6, 4);
+    sheet.Run(2, 8);
     ASSERT_TRUE(RoundReady(0));
     sim.Press(item(0, "2").position());
     sim.SlideTo(basket().position() + Vec2{0.5f, 0}, 0.3f);
-    capture(0);
+    sheet.Capture();
     sim.Release();
-    for (int k = 0; k < 5; ++k) {
-        capture(0.15f);
-    }
+    sheet.Run(0.75f, 5);
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(RoundReady(round));
         sim.Drag(item(round, "1").position(), basket().position(), 0.3f);
-        for (int k = 0; k < 8; ++k) {
-            capture(0.12f);
-        }
+        sheet.Run(0.96f, 8);
     }
-    while (shot < shots) {
-        capture(0.4f);
-    }
-    Pictures::SavePng(sheet, std::filesystem::path(folder) / fmt::format("final1-{}.png", GetParam().x));
+    sheet.Fill(0.4f);
+    sheet.Save(SheetName("final1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FinalGame1Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return fmt::format("{}", info.param.x); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FinalGame1Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

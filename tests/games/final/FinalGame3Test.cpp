@@ -10,7 +10,7 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
@@ -18,14 +18,9 @@ namespace {
 using testing::SizeIs;
 
 /// The final game of 3 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame3Test : public AppTest {
+class FinalGame3Test : public FinalGameTest<FinalGame3> {
 protected:
-    explicit FinalGame3Test(Vec2 screen = {1920, 1080}) : AppTest({.size = screen}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {3, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(3));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
+    explicit FinalGame3Test(Vec2 screen = {1920, 1080}) : FinalGameTest(3, screen) {
         for (int course = 1; course <= 3; ++course) {
             for (int number = 1; number <= 3; ++number) {
                 foods[{course, number}] =
@@ -34,43 +29,28 @@ protected:
         }
     }
 
-    FinalGame3* game() { return Scenes::Find<FinalGame3>(); }
     Object& monster(std::string_view name) { return game()->object().Child("slots/" + std::string(name)); }
     Skeleton& skeleton(std::string_view name) { return monster(name).Require<Skeleton>(); }
     Vec2 mouth(std::string_view name) { return monster(name).Child("target").position(); }
     /// The food of a course that the monster with this number eats, wherever it is now.
     Object& food(int course, int number) { return *foods.at({course, number}); }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     bool Fed(Object& food) { return GameHelper::IsObjectInstalled(food); }
-
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 10));
-    }
 
     /// Drags where the hand shows, and gives whether it showed anything.
     bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
+        const auto hint = AskForHint();
+        if (!hint) {
             return false;
         }
-        sim.Drag(game()->lastHint->points[0], game()->lastHint->points[1], 0.6f);
+        sim.Drag(hint->points[0], hint->points[1], 0.6f);
         sim.Run(0.5f);
-        return sim.RunUntil([&] { return touchOn(); }, 10);
+        return TouchComesWithin(10);
     }
 
     /// Holds the food over a point, lets go there, and lets it settle.
     void DropAt(Object& held, Vec2 point) {
         sim.Drag(held.position(), point, 0.4f);
         sim.Run(3);
-    }
-
-    std::vector<std::string> Spoken(std::string_view folder) {
-        std::vector<std::string> spoken;
-        for (const std::string& clip : Heard(folder)) {
-            spoken.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return spoken;
     }
 
     std::map<std::pair<int, int>, Ref<Object>> foods;
@@ -101,14 +81,14 @@ TEST_F(FinalGame3Test, FollowingTheHintsFeedsThreeCoursesAndTheMonstersJumpAway)
             EXPECT_EQ(food(course, number).parent()->name, "eaten");
         }
     }
-    EXPECT_THAT(Spoken("English/numbers/"), ElementsAre("3+", "1+", "2+", "2+", "3+", "1+", "1+", "2+", "3+"))
+    EXPECT_THAT(Said("English/numbers/"), ElementsAre("3+", "1+", "2+", "2+", "3+", "1+", "1+", "2+", "3+"))
         << "each food says the number of the monster that eats it as it is picked up";
     for (const char* chomp : {"monster1_chomp", "monster2_chomp", "monster3_chomp"}) {
         EXPECT_THAT(Heard(chomp), SizeIs(3)) << "each monster bites in its own voice, once a course";
     }
     EXPECT_THAT(Heard("compliments/"), SizeIs(1));
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 3));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 3));
     EXPECT_TRUE(InitializedPrefabs::Instance()->uiButtonsControllers->isGameEndButtonsEnabled);
     EXPECT_TRUE(touchOn()) << "for the balloons";
     sim.Run(3);
@@ -214,7 +194,7 @@ TEST_F(FinalGame3Test, TwoFoodsFedInQuickSuccessionCountOnceEachAndTheLastCloses
     sim.Run(1.5f);
     sim.Drag(food(1, 3).position(), mouth("green"), 0.3f);
     EXPECT_FALSE(touchOn()) << "the course is eaten";
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 5));
+    WaitForTouch(5);
     EXPECT_NEAR(food(2, 1).position().y, 0.8f * 10.8f - 5.4f, 1e-3f) << "the next course is on the table";
     EXPECT_THAT(Heard("compliments/"), IsEmpty());
 }

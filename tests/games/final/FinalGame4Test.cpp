@@ -25,7 +25,6 @@ protected:
     Object& thing(std::string_view name) { return house().Child(name); }
     Object& elevator() { return game()->object().Child("elevator"); }
     Skeleton& mouse() { return elevator().Child("spine").Require<Skeleton>(); }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     /// The picture that shows in the mouse's cloud.
     std::string Thought() {
         for (const Ref<Object>& picture : elevator().Child("spine/cloud").children()) {
@@ -36,27 +35,15 @@ protected:
         return "";
     }
 
-    void WaitForTouch() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 15));
-    }
-
     /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        return sim.RunUntil([&] { return touchOn(); }, 15);
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(0) && TouchComesWithin(15); }
 };
 
 TEST_F(FinalGame4Test, FollowingTheHintsWakesTheFourThingsTheMouseThinksOf) {
     sim.Step();
     EXPECT_FALSE(elevator().active()) << "the lift waits";
     EXPECT_EQ(house().Require<SpriteRenderer>().color.a, 0) << "the house waits unseen";
-    WaitForTouch();
+    WaitForTouch(15);
     EXPECT_EQ(house().Require<SpriteRenderer>().color.a, 1);
     EXPECT_NEAR(house().position().y, 0, 1e-3f);
     EXPECT_NEAR(elevator().position().y, 0.2f * 10.8f - 5.4f, 1e-3f) << "the lift waits on the ground";
@@ -78,7 +65,7 @@ TEST_F(FinalGame4Test, FollowingTheHintsWakesTheFourThingsTheMouseThinksOf) {
     EXPECT_THAT(thoughts, ElementsAre("clock", "flower", "lamp", "teapot", ""));
     EXPECT_THAT(compliments, ElementsAre(1, 2, 3, 4)) << "every right tap is praised, and only once";
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 1));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 1));
     EXPECT_THAT(Heard("compliments/"), SizeIs(4)) << "no compliment of its own at the end";
     EXPECT_TRUE(InitializedPrefabs::Instance()->uiButtonsControllers->isGameEndButtonsEnabled);
     EXPECT_GT(elevator().position().y, Screen::worldSize().y / 2) << "the lift has flown off";
@@ -89,7 +76,7 @@ TEST_F(FinalGame4Test, FollowingTheHintsWakesTheFourThingsTheMouseThinksOf) {
 }
 
 TEST_F(FinalGame4Test, AWrongThingMakesTheMouseShakeItsHeadAndTheHandWaitsTenSecondsAgain) {
-    WaitForTouch();
+    WaitForTouch(15);
     sim.Run(5);
     sim.Tap(thing("teapot").position());
     sim.Step();
@@ -105,7 +92,7 @@ TEST_F(FinalGame4Test, AWrongThingMakesTheMouseShakeItsHeadAndTheHandWaitsTenSec
 }
 
 TEST_F(FinalGame4Test, TheLiftStopsATenthOfTheScreenAboveTheThingAndAnEarlierAnswerIsWrongLater) {
-    WaitForTouch();
+    WaitForTouch(15);
     sim.Tap(thing("clock").position());
     sim.Step();
     EXPECT_FALSE(touchOn()) << "a second quick tap cannot count";
@@ -115,7 +102,7 @@ TEST_F(FinalGame4Test, TheLiftStopsATenthOfTheScreenAboveTheThingAndAnEarlierAns
     EXPECT_EQ(mouse().color.a, 0) << "gone into the house";
     EXPECT_THAT(Heard("compliments/"), SizeIs(1));
 
-    WaitForTouch();
+    WaitForTouch(15);
     EXPECT_EQ(Thought(), "flower");
     sim.Tap(thing("clock").position());
     sim.Step();

@@ -10,23 +10,16 @@
 #include "platform/files/Installation.h"
 #include "shell/buttons/InitializedPrefabs.h"
 #include "shell/buttons/UIGameButtons.h"
-#include "support/AppTest.h"
+#include "support/FinalGameTest.h"
 
 namespace tavo {
 namespace {
 
 /// The final game of 5 entered directly, as the menu's level option 5 starts it, under the in-game buttons.
-class FinalGame5Test : public AppTest {
+class FinalGame5Test : public FinalGameTest<FinalGame5> {
 protected:
-    FinalGame5Test() : AppTest({.size = {1920, 1080}}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {5, LevelManager::finalLevel};
-        sim.engine().Launch(LevelManager::GetFinalGame(5));
-        Template{"shell/buttons/InitializedPrefabs"}.Instantiate();
-        EXPECT_TRUE(sim.RunUntil([&] { return game() && game()->isLive(); }, 1));
-    }
+    FinalGame5Test() : FinalGameTest(5, {1920, 1080}) {}
 
-    FinalGame5* game() { return Scenes::Find<FinalGame5>(); }
     Object& food(const std::string& name) { return game()->object().Child("items/" + name); }
     Skeleton& client(int number) {
         return game()->object().Child("slots/" + std::to_string(number)).Require<Skeleton>();
@@ -40,32 +33,15 @@ protected:
         }
         return {};
     }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
 
     /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        return sim.RunUntil([&] { return touchOn(); }, 40);
-    }
-
-    std::vector<std::string> Counted() {
-        std::vector<std::string> counted;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            counted.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return counted;
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(0) && TouchComesWithin(40); }
 
     static UIGameButtons& buttons() { return *InitializedPrefabs::Instance()->uiButtonsControllers; }
 };
 
 TEST_F(FinalGame5Test, FollowingTheHintsServesFiveGuestsWhoThenPayFiveCoinsAndTheGameEnds) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8));
+    WaitForTouch(8);
     EXPECT_THAT(Heard("levels/number5/task5"), Not(IsEmpty()));
     EXPECT_FALSE(client(2).object().active()) << "one guest at a time";
 
@@ -86,7 +62,7 @@ TEST_F(FinalGame5Test, FollowingTheHintsServesFiveGuestsWhoThenPayFiveCoinsAndTh
     game()->GameHintLogic();
     EXPECT_FALSE(game()->lastHint);
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 5));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 5));
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "1+", "2+", "3+", "4+", "5+"));
     EXPECT_EQ(Heard("compliments/").size(), 2U) << "after the last guest and after the last coin";
     EXPECT_THAT(Heard("fanfars"), Not(IsEmpty()));
@@ -100,7 +76,7 @@ TEST_F(FinalGame5Test, FollowingTheHintsServesFiveGuestsWhoThenPayFiveCoinsAndTh
 }
 
 TEST_F(FinalGame5Test, EachStartAsksForTheFoodsInAnotherOrder) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8));
+    WaitForTouch(8);
     std::set<std::string> firstWishes{Wish()};
     for (int start = 0; start < 6; ++start) {
         sim.engine().Launch(LevelManager::GetFinalGame(5));
@@ -111,7 +87,7 @@ TEST_F(FinalGame5Test, EachStartAsksForTheFoodsInAnotherOrder) {
 }
 
 TEST_F(FinalGame5Test, AWrongFoodShakesAndTheGuestWaitsWhileTheRightOneIsTakenOnce) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8));
+    WaitForTouch(8);
     const std::string wish = Wish();
     const std::string other = wish == "1" ? "2" : "1";
     sim.Run(4);
@@ -133,7 +109,7 @@ TEST_F(FinalGame5Test, AWrongFoodShakesAndTheGuestWaitsWhileTheRightOneIsTakenOn
     const Vec2 stood = food(wish).position();
     sim.Tap(stood);
     sim.Tap(food(wish).position());
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 12));
+    WaitForTouch(12);
     sim.Tap(stood);
     sim.Run(2);
     EXPECT_THAT(Counted(), ElementsAre("1"));

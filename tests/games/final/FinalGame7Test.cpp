@@ -24,18 +24,9 @@ protected:
     Object& stripe(int number) { return game()->object().Child("items/" + std::to_string(number)); }
     float paintAlpha(int number) { return stripe(number).Child("paint").Require<SpriteRenderer>().color.a; }
     Vec2 target(int number) { return stripe(number).Child("target").position(); }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
 
     /// Taps where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Tap(game()->lastHint->points.front());
-        return sim.RunUntil([&] { return touchOn(); }, 10);
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(0) && TouchComesWithin(10); }
 
     static UIGameButtons& buttons() { return *InitializedPrefabs::Instance()->uiButtonsControllers; }
 };
@@ -43,7 +34,7 @@ protected:
 TEST_F(FinalGame7Test, FollowingTheHintsPaintsTheStripesOneToSevenAndEndsInBalloons) {
     sim.Run(1);
     EXPECT_LT(stripe(1).position().y, -Screen::worldSize().y / 2) << "the rainbow waits below the screen";
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 5));
+    WaitForTouch(5);
     EXPECT_THAT(Heard("levels/number7/task5"), Not(IsEmpty()));
     EXPECT_EQ(bee().Attachment("active_numbers"), "active_number_1") << "before the first tap";
     EXPECT_EQ(bee().SlotColor("active_paint"), Color::Bytes(236, 220, 75));
@@ -64,7 +55,7 @@ TEST_F(FinalGame7Test, FollowingTheHintsPaintsTheStripesOneToSevenAndEndsInBallo
     EXPECT_EQ(bee().SlotColor("active_paint_blop"), Color::Bytes(98, 202, 201));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 6));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 6));
     EXPECT_THAT(Heard("fanfars"), Not(IsEmpty()));
     EXPECT_TRUE(buttons().isGameEndButtonsEnabled);
     EXPECT_TRUE(touchOn()) << "for the balloons";
@@ -75,7 +66,7 @@ TEST_F(FinalGame7Test, FollowingTheHintsPaintsTheStripesOneToSevenAndEndsInBallo
 }
 
 TEST_F(FinalGame7Test, AWrongStripeMakesTheBeeShakeItsHeadAndChangesNothing) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 6));
+    WaitForTouch(6);
     const Vec2 rest = bee().object().position();
     sim.Run(3);
     sim.Tap(target(3));
@@ -95,7 +86,7 @@ TEST_F(FinalGame7Test, AWrongStripeMakesTheBeeShakeItsHeadAndChangesNothing) {
 }
 
 TEST_F(FinalGame7Test, TheBeeFliesToTheVeryPointTappedAndBackAndAFartherTapTakesLonger) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 6));
+    WaitForTouch(6);
     const Vec2 rest = bee().object().position();
     // Down the left leg of stripe 1, well away from its number: the rainbow's centre is 5.8 under the middle of
     // the screen, and stripe 1 runs 6.21 to 7.14 around it.
@@ -106,7 +97,7 @@ TEST_F(FinalGame7Test, TheBeeFliesToTheVeryPointTappedAndBackAndAFartherTapTakes
     sim.Run(farFlight + 0.05f);
     EXPECT_THAT(bee().object().position(), IsAt(far.x, far.y));
     EXPECT_EQ(bee().CurrentAnimation(), "drop");
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 6));
+    WaitForTouch(6);
     EXPECT_THAT(bee().object().position(), IsAt(rest.x, rest.y));
 
     // Stripe 2 at its number, just under the bee.
@@ -120,7 +111,7 @@ TEST_F(FinalGame7Test, TheBeeFliesToTheVeryPointTappedAndBackAndAFartherTapTakes
 }
 
 TEST_F(FinalGame7Test, TheBeeTakesATapBetweenRoundsButNoStripeIsTakenTwice) {
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 6));
+    WaitForTouch(6);
     sim.Tap(bee().object().position() + Vec2{0, 1.5f});
     sim.Step();
     EXPECT_EQ(bee().CurrentAnimation(), "tap");
@@ -129,7 +120,7 @@ TEST_F(FinalGame7Test, TheBeeTakesATapBetweenRoundsButNoStripeIsTakenTwice) {
     EXPECT_TRUE(bee().object().Require<Collider>().enabled());
 
     sim.Tap(target(1));
-    ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 6));
+    WaitForTouch(6);
     const std::size_t heard = Heard().size();
     sim.Tap(target(1));
     sim.Run(3);

@@ -35,23 +35,11 @@ protected:
         }
         return shown;
     }
-    bool touchOn() { return Camera::Main()->object().Require<Raycaster>().enabled(); }
     float H() { return Screen::worldSize().y; }
-    void WaitForPlay() {
-        ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 8));
-    }
+    void WaitForPlay() { WaitForTouch(8); }
 
     /// Drags where the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        game()->lastHint.reset();
-        game()->GameHintLogic();
-        if (!game()->lastHint) {
-            return false;
-        }
-        sim.Drag(game()->lastHint->points.front(), game()->lastHint->points.back());
-        sim.Run(1.5f);
-        return true;
-    }
+    bool FollowHint() { return FinalGameTest::FollowHint(1.5f); }
     double HeardAt(std::string_view part) {
         for (const auto& playing : sim.speaker.history) {
             if (playing->id.find(part) != std::string::npos) {
@@ -95,7 +83,7 @@ TEST_F(FinalGame9Test, FollowingTheHintsCooksTheSoupOfNineAndTavoCarriesItOff) {
     EXPECT_THAT(Heard("pour_soup"), Not(IsEmpty()));
     EXPECT_THAT(Heard("step1"), Not(IsEmpty())) << "his feet sound as he walks";
     ASSERT_TRUE(sim.RunUntil([&] { return tavo().CurrentAnimation(2) == "carry_cycle"; }, 2));
-    ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 15));
+    ASSERT_TRUE(sim.RunUntil([] { return ended(); }, 15));
     EXPECT_LT(stove().position().y + 2, -H() / 2) << "the stove has sunk";
     EXPECT_LT(tavo().object().position().y + 5, -H() / 2) << "Tavo has gone with his soup";
     EXPECT_EQ(Heard("compliments/").size(), 1U);

@@ -27,30 +27,10 @@ protected:
     std::size_t Stars() const {
         return std::ranges::count_if(Heard("star"), [](const std::string& clip) { return clip.starts_with("star"); });
     }
-
-    /// When the clips whose path or name contains `part` started, in simulated seconds.
-    std::vector<double> Times(std::string_view part) const {
-        std::vector<double> times;
-        for (const auto& playing : sim.speaker.history) {
-            if (playing->id.find(part) != std::string::npos) {
-                times.push_back(playing->startTime);
-            }
-        }
-        return times;
-    }
-
-    bool Ready() {
-        return sim.RunUntil(
-            [&] {
-                const Raycaster* raycaster = Camera::Main()->object().Get<Raycaster>();
-                return raycaster && raycaster->enabled();
-            },
-            10);
-    }
 };
 
 TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOffAsTheyShrink) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     EXPECT_THAT(Heard("levels/number10/task1"), testing::SizeIs(1));
     for (int k = 1; k <= starCount; ++k) {
         EXPECT_EQ(Light(k), 0) << "star " << k << " sleeps";
@@ -60,8 +40,8 @@ TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOff
     for (double tap = Time::now(); FollowHint(0.6f); tap = Time::now()) {
         ++tapped;
         ASSERT_LE(tapped, starCount);
-        ASSERT_EQ(Times("English/numbers/").size(), static_cast<std::size_t>(tapped));
-        EXPECT_NEAR(Times("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
+        ASSERT_EQ(HeardAt("English/numbers/").size(), static_cast<std::size_t>(tapped));
+        EXPECT_NEAR(HeardAt("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
         lastTap = tap;
     }
     EXPECT_EQ(tapped, starCount);
@@ -72,9 +52,9 @@ TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOff
     EXPECT_EQ(skeleton().CurrentAnimation(), "fun");
     sim.Run(4);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
-    ASSERT_EQ(Times("compliments/").size(), 1U);
-    EXPECT_NEAR(Times("compliments/").front(), lastTap + 0.5, 0.1) << "praised as she hops for joy";
-    EXPECT_NEAR(Times("disappear").front(), lastTap + skeleton().Duration("fun"), 0.1) << "and she flies off";
+    ASSERT_EQ(HeardAt("compliments/").size(), 1U);
+    EXPECT_NEAR(HeardAt("compliments/").front(), lastTap + 0.5, 0.1) << "praised as she hops for joy";
+    EXPECT_NEAR(HeardAt("disappear").front(), lastTap + skeleton().Duration("fun"), 0.1) << "and she flies off";
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
     EXPECT_EQ(skeleton().color.a, 0);
     for (int k = 1; k <= starCount; ++k) {
@@ -83,7 +63,7 @@ TEST_F(Lesson10, FollowingTheHintsLightsTenStarsCountedOneToTenAndTheOwlFliesOff
 }
 
 TEST_F(Lesson10, AStarTappedAgainDoesNothingAndATappedStarBouncesAtItsOwnTilt) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     for (int k = 1; k <= starCount; ++k) {
         EXPECT_GE(star(k).localRotation(), 0);
         EXPECT_LT(star(k).localRotation(), 30);
@@ -102,7 +82,7 @@ TEST_F(Lesson10, AStarTappedAgainDoesNothingAndATappedStarBouncesAtItsOwnTilt) {
 }
 
 TEST_F(Lesson10, ATapOnTheOwlMakesHerLaughEvenWhereAStarLiesOverHerAndTheStarStaysAsleep) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     star(5).SetPosition(belly());
     sim.Tap(belly());
     EXPECT_EQ(skeleton().CurrentAnimation(), "tap");
@@ -114,37 +94,24 @@ TEST_F(Lesson10, ATapOnTheOwlMakesHerLaughEvenWhereAStarLiesOverHerAndTheStarSta
 }
 
 TEST_F(Lesson10, NoHandComesAfterTheTenthStar) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     for (int k = 1; k <= starCount; ++k) {
         sim.Tap(star(k).position());
         sim.Run(0.1f);
     }
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    ExpectNoHandFor(25);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson10-<width>.png".
-class Lesson10Frames : public Lesson10, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson10Frames() : Lesson10(GetParam()) {}
-};
+using Lesson10Frames = SheetTest<Lesson10>;
 
 TEST_P(Lesson10Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 5, 3);
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.45f);
-        sheet.Capture();
-    }
-    (void)Ready();
+    sheet.Run(2.25f, 5);
+    (void)WaitForTouch();
     sheet.Capture();
     int tapped = 0;
     while (const auto hint = AskForHint()) {
@@ -155,15 +122,11 @@ TEST_P(Lesson10Frames, Sheet) {
         }
         sim.Run(0.5f);
     }
-    for (int k = 0; k < 9; ++k) {
-        sim.Run(0.35f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson10-{}.png", static_cast<int>(size.x)));
+    sheet.Run(3.15f, 9);
+    sheet.Save(SheetName("lesson10"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson10, Lesson10Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson10, Lesson10Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

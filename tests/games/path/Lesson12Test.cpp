@@ -25,9 +25,6 @@ protected:
         }
         return nuts;
     }
-    bool Ready() {
-        return sim.RunUntil([&] { return !Heard("levels/number12/task1").empty(); }, 10);
-    }
     /// Lets the lesson go on for a while, counting each time the squirrel starts to rejoice.
     void Settle(float seconds) {
         (void)sim.RunUntil(
@@ -54,7 +51,7 @@ protected:
 };
 
 TEST_F(Lesson12, FollowingTheHintsPutsTwelveNutsInTheBasketCountedOneToTwelve) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     int tapped = 0;
     while (FollowHint()) {
         ++tapped;
@@ -71,7 +68,7 @@ TEST_F(Lesson12, FollowingTheHintsPutsTwelveNutsInTheBasketCountedOneToTwelve) {
 }
 
 TEST_F(Lesson12, TheFirstNineNutsSinkIntoTheBasketAndTheLastThreeRestOnTopInTapOrder) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     for (int k = 0; k < 12; ++k) {
         ASSERT_TRUE(FollowHint());
     }
@@ -90,7 +87,7 @@ TEST_F(Lesson12, TheFirstNineNutsSinkIntoTheBasketAndTheLastThreeRestOnTopInTapO
 }
 
 TEST_F(Lesson12, WhatTapsDoBesideFollowingTheHand) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     const auto first = AskForHint();
     ASSERT_TRUE(first);
 
@@ -119,7 +116,7 @@ TEST_F(Lesson12, WhatTapsDoBesideFollowingTheHand) {
 }
 
 TEST_F(Lesson12, TheHandWaitsWhileANewWaveGrowsAndNutsOfItCanBeTappedAtOnce) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(FollowHint());
     }
@@ -146,7 +143,7 @@ TEST_F(Lesson12, TheHandWaitsWhileANewWaveGrowsAndNutsOfItCanBeTappedAtOnce) {
 }
 
 TEST_F(Lesson12, NoHandComesAfterTheLastNutWhenTheLastThreeAreTappedQuickly) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     for (int k = 0; k < 9; ++k) {
         ASSERT_TRUE(FollowHint());
     }
@@ -156,31 +153,19 @@ TEST_F(Lesson12, NoHandComesAfterTheLastNutWhenTheLastThreeAreTappedQuickly) {
         sim.Tap(hint->points.front());
         sim.Run(0.1f);
     }
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    ExpectNoHandFor(25);
     EXPECT_EQ(Counted().size(), 12U);
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson12-<width>.png".
-class Lesson12Frames : public Lesson12, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson12Frames() : Lesson12(GetParam()) {}
-};
+using Lesson12Frames = SheetTest<Lesson12>;
 
 TEST_P(Lesson12Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 5, 4, 3);
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.7f);
-        sheet.Capture();
-    }
-    (void)Ready();
+    sheet.Run(3.5f, 5);
+    (void)WaitForTask();
     for (int k = 1; k <= 12; ++k) {
         const auto hint = AskForHint();
         if (!hint) {
@@ -197,11 +182,10 @@ TEST_P(Lesson12Frames, Sheet) {
         sim.Run(0.6f);
         sheet.Capture();
     }
-    sheet.Save(fmt::format("lesson12-{}.png", static_cast<int>(size.x)));
+    sheet.Save(SheetName("lesson12"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson12, Lesson12Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson12, Lesson12Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -22,13 +22,10 @@ protected:
         }
         return riders;
     }
-    bool Ready() {
-        return sim.RunUntil([&] { return !Heard("levels/number13/task1").empty(); }, 10);
-    }
 };
 
 TEST_F(Lesson13, FollowingTheHintsGivesThirteenBirdsARideCountedOneToThirteen) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     const float rest = croco().localPosition().x;
     int tapped = 0;
     while (FollowHint(2.2f)) {
@@ -48,7 +45,7 @@ TEST_F(Lesson13, FollowingTheHintsGivesThirteenBirdsARideCountedOneToThirteen) {
 }
 
 TEST_F(Lesson13, ABirdTakesATapOnlyOnceItHasLandedAndARiderTakesNone) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     ASSERT_TRUE(FollowHint(0.05f));
     EXPECT_FALSE(AskForHint()) << "no hand while the bird hops on";
     ASSERT_TRUE(sim.RunUntil([&] { return AskForHint().has_value(); }, 3));
@@ -65,7 +62,7 @@ TEST_F(Lesson13, ABirdTakesATapOnlyOnceItHasLandedAndARiderTakesNone) {
 }
 
 TEST_F(Lesson13, TheNumberOverEachRiderIsItsCount) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     for (int k = 1; k <= 2; ++k) {
         ASSERT_TRUE(FollowHint(0.1f));
         ASSERT_TRUE(sim.RunUntil([&] { return Counted().size() == static_cast<std::size_t>(k); }, 3));

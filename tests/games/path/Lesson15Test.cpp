@@ -25,9 +25,7 @@ protected:
     int BricksOnTheSnow() {
         return static_cast<int>(lesson()->object().Child("items_pos").GetAllInTree<SpriteRenderer>().size());
     }
-    bool Ready() {
-        return sim.RunUntil([&] { return !Heard("levels/number15/task1").empty(); }, 10) && (sim.Run(0.6f), true);
-    }
+    bool Ready() { return WaitForTask() && (sim.Run(0.6f), true); }
 };
 
 TEST_F(Lesson15, FollowingTheHintsBuildsTheIglooOfFifteenBricksCountedOneToFifteen) {
@@ -79,10 +77,7 @@ TEST_F(Lesson15, NoHandComesAfterTheLastBrickWhenTheLastTwoAreTappedQuickly) {
         sim.Run(0.1f);
     }
     EXPECT_EQ(BricksOnTheSnow(), 0);
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    ExpectNoHandFor(25);
     EXPECT_EQ(Counted().size(), 15U);
 }
 

@@ -21,18 +21,7 @@ protected:
     Skeleton& plantSkeleton() { return plant().Require<Skeleton>(); }
     Object& leaf(int n) { return plant().Child("leaf" + std::to_string(n)); }
     Vec2 mouth() { return panda().Child("mouth").position(); }
-    bool Ready() {
-        return sim.RunUntil([&] { return !Heard("levels/number16/task1").empty(); }, 10);
-    }
 };
-
-std::vector<std::string> Numbers(int from, int to) {
-    std::vector<std::string> numbers;
-    for (int n = from; n <= to; ++n) {
-        numbers.push_back(std::to_string(n));
-    }
-    return numbers;
-}
 
 TEST_F(Lesson16, ThePlantGrowsInFourPartsAThirdOfAGrowthApartBeforeTheTask) {
     EXPECT_EQ(plant().scale(), Vec2());
@@ -45,7 +34,7 @@ TEST_F(Lesson16, ThePlantGrowsInFourPartsAThirdOfAGrowthApartBeforeTheTask) {
     sim.Run(growth / 3);
     EXPECT_EQ(plantSkeleton().CurrentAnimation(1), "appear bamboo1");
     EXPECT_TRUE(Heard("levels/number16/task1").empty());
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     const auto task = std::ranges::find_if(sim.speaker.history, [](const auto& playing) {
         return playing->id.find("levels/number16/task1") != std::string::npos;
     });
@@ -57,7 +46,7 @@ TEST_F(Lesson16, ThePlantGrowsInFourPartsAThirdOfAGrowthApartBeforeTheTask) {
 }
 
 TEST_F(Lesson16, FollowingTheHintsFeedsThePandaSixteenLeavesCountedOneToSixteen) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     int tapped = 0;
     while (FollowHint()) {
         ++tapped;
@@ -76,7 +65,7 @@ TEST_F(Lesson16, FollowingTheHintsFeedsThePandaSixteenLeavesCountedOneToSixteen)
 }
 
 TEST_F(Lesson16, ATappedLeafFliesToThePandaAndIsCountedHalfWay) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     Object& first = leaf(1);
     const float flight = Distance(first.position(), mouth()) / 10.8f;
     sim.Tap(first.position());
@@ -98,7 +87,7 @@ TEST_F(Lesson16, ATappedLeafFliesToThePandaAndIsCountedHalfWay) {
 }
 
 TEST_F(Lesson16, AFarLeafTappedFirstAndANearOneAfterItAreCountedInOrder) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     Object& far = leaf(1);
     Object& near = leaf(16);
     ASSERT_GT(Distance(far.position(), mouth()) - Distance(near.position(), mouth()), 3) << "half a second later";
@@ -110,7 +99,7 @@ TEST_F(Lesson16, AFarLeafTappedFirstAndANearOneAfterItAreCountedInOrder) {
 }
 
 TEST_F(Lesson16, ATapMakesThePandaPlayAndItTakesNoOtherUntilItEnds) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     const Vec2 belly = panda().position() + Vec2{0, 1.5f};
     sim.Tap(belly);
     EXPECT_EQ(pandaSkeleton().CurrentAnimation(), "tap");
@@ -123,7 +112,7 @@ TEST_F(Lesson16, ATapMakesThePandaPlayAndItTakesNoOtherUntilItEnds) {
 
 // The last leaf is counted before a far one tapped just before it: the lesson ends only with the last count.
 TEST_F(Lesson16, TheFinaleComesWithTheSixteenthCountAndNoHandAfterIt) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     for (int n = 2; n <= 15; ++n) {
         sim.Tap(leaf(n).position());
         sim.Run(0.2f);
@@ -134,10 +123,7 @@ TEST_F(Lesson16, TheFinaleComesWithTheSixteenthCountAndNoHandAfterIt) {
     EXPECT_EQ(Counted(), Numbers(1, 16));
     sim.Tap(panda().position() + Vec2{0, 1.5f});
     EXPECT_NE(pandaSkeleton().CurrentAnimation(), "tap") << "touch went off with the sixteenth";
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson()));
+    ExpectNoHandFor(25);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
@@ -153,7 +139,7 @@ class Lesson16Events : public Lesson16, public testing::WithParamInterface<Event
 
 TEST_P(Lesson16Events, EitherSkeletonsEventsPlayWhatTheyName) {
     const EventCase& event = GetParam();
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask());
     sim.Run(3);
     auto& dust = lesson()->object().Child("dust").Require<ParticleEffect>();
     dust.Stop();
@@ -186,22 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Lesson16, Lesson16Events,
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson16-<width>.png".
-class Lesson16Frames : public Lesson16, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson16Frames() : Lesson16(GetParam()) {}
-};
+using Lesson16Frames = SheetTest<Lesson16>;
 
 TEST_P(Lesson16Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 5, 3);
-    for (int k = 0; k < 6; ++k) {
-        sim.Run(0.5f);
-        sheet.Capture();
-    }
-    (void)Ready();
+    sheet.Run(3, 6);
+    (void)WaitForTask();
     sheet.Capture();
     for (int k = 1; k <= 16; ++k) {
         const auto hint = AskForHint();
@@ -219,15 +196,11 @@ TEST_P(Lesson16Frames, Sheet) {
         }
         sim.Run(0.8f);
     }
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.6f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson16-{}.png", static_cast<int>(size.x)));
+    sheet.Run(3, 5);
+    sheet.Save(SheetName("lesson16"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson16, Lesson16Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson16, Lesson16Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

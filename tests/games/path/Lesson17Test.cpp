@@ -24,10 +24,7 @@ protected:
     Skeleton& frog() { return *Scenes::Find("frog")->Get<Skeleton>(); }
 };
 
-class Lesson17Screens : public Lesson17, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson17Screens() : Lesson17(GetParam()) {}
-};
+using Lesson17Screens = OnEachScreen<Lesson17>;
 
 TEST_P(Lesson17Screens, FollowingTheHandHopsTheFrogAlongSeventeenPadsCountedAndItBecomesAPrince) {
     sim.Run(untilReady);
@@ -35,19 +32,10 @@ TEST_P(Lesson17Screens, FollowingTheHandHopsTheFrogAlongSeventeenPadsCountedAndI
     for (int k = 1; k <= 17; ++k) {
         EXPECT_EQ(pad(k).Child("num").name, "num") << "pad " << k << " carries its number";
     }
-    for (int hop = 1; hop <= 17; ++hop) {
-        const auto hint = AskForHint();
-        ASSERT_TRUE(hint);
-        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
-        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty());
-        ASSERT_TRUE(FollowHint(hopTime));
+    TapAtTheMiddle(17, hopTime, [&](int) {
         EXPECT_NEAR(frog().object().position().x, 0, 1e-3f) << "the row slid so that it landed in the middle";
-    }
-    std::vector<std::string> counted = Counted();
-    ASSERT_EQ(counted.size(), 17U);
-    for (int k = 1; k <= 17; ++k) {
-        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
-    }
+    });
+    EXPECT_THAT(Counted(), ElementsAreArray(Numbers(1, 17)));
     EXPECT_NEAR(pad(17).position().x, 0, 1e-3f) << "the last pad ends in the middle";
 
     sim.Run(4);
@@ -60,7 +48,7 @@ TEST_P(Lesson17Screens, FollowingTheHandHopsTheFrogAlongSeventeenPadsCountedAndI
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Screens, EdgeScreens(), ScreenWidth);
 
 TEST_F(Lesson17, TheFirstPadsPopUpOneByOneAndTheRestAtOnceWithTwoSplashes) {
     sim.Run(1.3f);
@@ -93,12 +81,9 @@ TEST_F(Lesson17, TwoQuickTapsMakeOneHopCountedAsTheFrogComesDown) {
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson17-<width>.png".
-class Lesson17Frames : public Lesson17Screens {};
+using Lesson17Frames = SheetTest<Lesson17>;
 
 TEST_P(Lesson17Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 5; ++i) {
         sim.Run(untilReady / 5);
@@ -114,14 +99,11 @@ TEST_P(Lesson17Frames, Sheet) {
             sim.Run(hopTime);
         }
     }
-    while (!sheet.full()) {
-        sim.Run(0.3f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson17-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.3f);
+    sheet.Save(SheetName("lesson17"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson17Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

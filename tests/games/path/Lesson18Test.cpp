@@ -34,28 +34,15 @@ protected:
     }
 };
 
-class Lesson18Screens : public Lesson18, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson18Screens() : Lesson18(GetParam()) {}
-};
+using Lesson18Screens = OnEachScreen<Lesson18>;
 
 TEST_P(Lesson18Screens, FollowingTheHandClimbsEighteenRungsCountedAndTheMonkeyCheersAndGoes) {
     sim.Run(untilReady);
     EXPECT_THAT(Heard("levels/number18/task1"), Not(IsEmpty()));
     EXPECT_THAT(Signs(), ElementsAre("2", "1", "", "", ""));
     const float bananaStart = banana().position().y;
-    for (int rung = 1; rung <= 18; ++rung) {
-        const auto hint = AskForHint();
-        ASSERT_TRUE(hint);
-        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
-        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty()) << "the monkey keeps clear of the hand";
-        ASSERT_TRUE(FollowHint(climbTime));
-    }
-    std::vector<std::string> counted = Counted();
-    ASSERT_EQ(counted.size(), 18U);
-    for (int k = 1; k <= 18; ++k) {
-        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
-    }
+    TapAtTheMiddle(18, climbTime, [](int) {});
+    EXPECT_THAT(Counted(), ElementsAreArray(Numbers(1, 18)));
     EXPECT_THAT(Signs(), ElementsAre("", "", "18", "17", "16"));
     EXPECT_NEAR(bananaStart - banana().position().y, 0.84f * 10.8f, 1e-3f) << "it came down at 17 and at 18";
     EXPECT_EQ(banana().Require<SpriteRenderer>().color.a, 0) << "and burst";
@@ -67,7 +54,7 @@ TEST_P(Lesson18Screens, FollowingTheHandClimbsEighteenRungsCountedAndTheMonkeyCh
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Screens, EdgeScreens(), ScreenWidth);
 
 TEST_F(Lesson18, EachRungIsCountedAsTheMonkeyPullsItselfUpAndTheSignsMoveOnWhenItHasClimbed) {
     sim.Run(untilReady);
@@ -103,12 +90,9 @@ TEST_F(Lesson18, ATapOnTheMonkeyMakesItGiggleAndClimbsNothingAndTwoQuickTapsClim
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson18-<width>.png".
-class Lesson18Frames : public Lesson18Screens {};
+using Lesson18Frames = SheetTest<Lesson18>;
 
 TEST_P(Lesson18Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 4; ++i) {
         sim.Run(untilReady / 4);
@@ -125,14 +109,11 @@ TEST_P(Lesson18Frames, Sheet) {
             sim.Run(climbTime);
         }
     }
-    while (!sheet.full()) {
-        sim.Run(0.4f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson18-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.4f);
+    sheet.Save(SheetName("lesson18"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson18Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -30,34 +30,12 @@ protected:
         return elsewhere ? *elsewhere : gift(k);
     }
     Vec2 dropPoint() { return skeleton().BonePosition("position_gifts"); }
-    /// The first wave has come and the child may play.
-    bool Ready() {
-        return sim.RunUntil([&] { return !Heard("levels/number19/task1").empty(); }, 15);
-    }
-    /// When each count was heard, in seconds from the start.
-    std::vector<double> CountTimes() const {
-        std::vector<double> times;
-        for (const auto& playing : sim.speaker.history) {
-            if (playing->id.find("English/numbers/") != std::string::npos) {
-                times.push_back(playing->startTime);
-            }
-        }
-        return times;
-    }
 };
 
-std::vector<std::string> Numbers(int from, int to) {
-    std::vector<std::string> numbers;
-    for (int n = from; n <= to; ++n) {
-        numbers.push_back(std::to_string(n));
-    }
-    return numbers;
-}
-
 TEST_F(Lesson19, NineGiftsFallByThemselvesCountedAsTheyLandHalfASecondApart) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     EXPECT_EQ(Counted(), Numbers(1, 9));
-    const std::vector<double> times = CountTimes();
+    const std::vector<double> times = HeardAt("English/numbers/");
     ASSERT_FALSE(times.empty());
     EXPECT_NEAR(times[0], 1 + skeleton().Duration("appear") + 1, 0.02) << "a second after it began to fall";
     for (std::size_t k = 1; k < times.size(); ++k) {
@@ -75,7 +53,7 @@ TEST_F(Lesson19, NineGiftsFallByThemselvesCountedAsTheyLandHalfASecondApart) {
 }
 
 TEST_F(Lesson19, FollowingTheHintsBringsTenMoreCountedOnToNineteen) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     int placed = 0;
     while (FollowHint()) {
         ++placed;
@@ -94,7 +72,7 @@ TEST_F(Lesson19, FollowingTheHintsBringsTenMoreCountedOnToNineteen) {
 }
 
 TEST_F(Lesson19, AGiftGoesToThePlaceOfItsOwnNameWhileTheVoiceCountsOn) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     Object& twelfth = waiting(12);
     sim.Drag(twelfth.position(), dropPoint());
     sim.Run(1.5f);
@@ -107,7 +85,7 @@ TEST_F(Lesson19, AGiftGoesToThePlaceOfItsOwnNameWhileTheVoiceCountsOn) {
 }
 
 TEST_F(Lesson19, AGiftLetGoAwayFromTheStackGoesBackToItsStumpAndTheHandComesBack) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     Object& tenth = waiting(10);
     const Vec2 home = tenth.position();
     const Vec2 away = home + Vec2{3, 1};
@@ -129,7 +107,7 @@ TEST_F(Lesson19, AGiftLetGoAwayFromTheStackGoesBackToItsStumpAndTheHandComesBack
 }
 
 TEST_F(Lesson19, AGiftIsTakenOnlyWhenLetGoWithinAQuarterOfTheScreenOfTheStacksMiddle) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     const float h = 10.8f;
     for (const auto& [k, reach, taken] : {std::tuple{10, 0.25f, false}, {10, 0.23f, true}, {11, 0.2f, true}}) {
         Object& gift = waiting(k);
@@ -142,7 +120,7 @@ TEST_F(Lesson19, AGiftIsTakenOnlyWhenLetGoWithinAQuarterOfTheScreenOfTheStacksMi
 
 // The wave's other gifts wait after one is given, and so does the hand that shows them.
 TEST_F(Lesson19, WavesComeOnlyWhenAllThreeAreOnTheStackAndTheLastComesAlone) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     ASSERT_TRUE(FollowHint());
     lesson()->lastHint.reset();
     sim.Run(10);
@@ -165,7 +143,7 @@ TEST_F(Lesson19, WavesComeOnlyWhenAllThreeAreOnTheStackAndTheLastComesAlone) {
 }
 
 TEST_F(Lesson19, TwoGiftsGivenQuicklyAreCountedInTheOrderTheyLand) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     // The first jumps far, from the stack's edge to its top; the second a short way, to the bottom row.
     Object& far = waiting(11);
     Object& near = waiting(10);
@@ -178,7 +156,7 @@ TEST_F(Lesson19, TwoGiftsGivenQuicklyAreCountedInTheOrderTheyLand) {
 }
 
 TEST_F(Lesson19, TheDeerPlaysWhenTappedAndIsNeverPickedUpNorIsAGiftOnItsStack) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     const Vec2 onTheStack = skeleton().BonePosition("active_bone5");
     const Vec2 before = deer().position();
     sim.Drag(onTheStack, onTheStack + Vec2{-3, -2});
@@ -194,7 +172,7 @@ TEST_F(Lesson19, TheDeerPlaysWhenTappedAndIsNeverPickedUpNorIsAGiftOnItsStack) {
 
 // Touch goes off with the last gift, so that a tap cannot stop the deer on its way out.
 TEST_F(Lesson19, NothingCanBeTouchedAfterTheLastGiftIsGiven) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTask(15));
     for (int k = 0; k < 10; ++k) {
         ASSERT_TRUE(sim.RunUntil([&] { return AskForHint().has_value(); }, 3));
         ASSERT_TRUE(FollowHint(0.3f));
@@ -202,30 +180,21 @@ TEST_F(Lesson19, NothingCanBeTouchedAfterTheLastGiftIsGiven) {
     sim.Run(2.5f);
     sim.Tap(deer().position() + Vec2{0, 2});
     EXPECT_EQ(skeleton().CurrentAnimation(), "disapear");
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint loop runs on";
+    ExpectNoHandFor(25);
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson19-<width>.png".
-class Lesson19Frames : public Lesson19, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson19Frames() : Lesson19(GetParam()) {}
-};
+using Lesson19Frames = SheetTest<Lesson19>;
 
 TEST_P(Lesson19Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 5, 3);
     for (const float wait : {1.2f, 0.6f, 1.4f, 1.0f, 1.5f, 2.0f}) {
         sim.Run(wait);
         sheet.Capture();
     }
-    (void)Ready();
+    (void)WaitForTask(15);
     sim.Run(1);
     sheet.Capture();
     for (int k = 1; k <= 10; ++k) {
@@ -233,28 +202,18 @@ TEST_P(Lesson19Frames, Sheet) {
         if (!hint) {
             break;
         }
-        sim.Press(hint->points[0]);
-        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        if (k == 1 || k == 4) {
-            sheet.Capture();
-        }
-        sim.SlideTo(hint->points[1], 0.25f);
-        sim.Release();
+        sheet.Drag(hint->points[0], hint->points[1], 0.25f, k == 1 || k == 4);
         sim.Run(0.3f);
         if (k % 3 != 2) {
             sheet.Capture();
         }
         sim.Run(1.2f);
     }
-    for (int k = 0; k < 3; ++k) {
-        sim.Run(1);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson19-{}.png", static_cast<int>(size.x)));
+    sheet.Run(3, 3);
+    sheet.Save(SheetName("lesson19"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson19, Lesson19Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson19, Lesson19Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

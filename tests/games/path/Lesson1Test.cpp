@@ -1,14 +1,9 @@
-#include "engine/input/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "games/core/helpers/GameHelper.h"
-#include "games/core/level/LevelManager.h"
 #include "games/path/lessons/Number1Acquaintance.h"
-#include "platform/files/Installation.h"
 #include "platform/sdl/Pictures.h"
-#include "support/AppTest.h"
 #include "support/FrameSheet.h"
+#include "support/LessonTest.h"
 
 namespace tavo {
 namespace {
@@ -16,35 +11,17 @@ namespace {
 Vec2 Toward(Vec2 from, Vec2 to, float distance) { return from + (to - from) * (distance / Distance(from, to)); }
 
 /// The lesson of 1 entered on its own, as the host game would load it, with nobody to hand back to.
-class Lesson1 : public AppTest {
+class Lesson1 : public LessonTest<Number1Acquaintance> {
 protected:
-    explicit Lesson1(Vec2 size = {1920, 1080}) : AppTest({.size = size}) {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {1, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(1));
-        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
-    }
+    explicit Lesson1(Vec2 size = {1920, 1080}) : LessonTest(1, size) {}
 
-    Number1Acquaintance* lesson() { return Scenes::Find<Number1Acquaintance>(); }
     Object& ball() { return lesson()->object().Child("ball"); }
     Object& elephant() { return lesson()->object().Child("spine"); }
     Skeleton& cursor() { return *lesson()->cursorSpine; }
 
-    /// What the hand would show now, if anything.
-    std::optional<BaseGameClass::Hint> Hint() {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        return lesson()->lastHint;
-    }
-
-    bool TakesTouches() {
-        const Raycaster* raycaster = Camera::Main()->object().Get<Raycaster>();
-        return raycaster && raycaster->enabled();
-    }
-
     /// Until the ball has rolled in after the elephant and waits for the child.
     void WaitForTheBall() {
-        ASSERT_TRUE(sim.RunUntil([&] { return TakesTouches(); }, 5));
+        ASSERT_TRUE(WaitForTouch(5));
         sim.Run(0.1f);
     }
 
@@ -70,7 +47,7 @@ TEST_F(Lesson1, FollowingTheHintGivesTheElephantTheBallAndTheVoiceSaysOne) {
     EXPECT_THAT(VolumesOf("step"),
                 testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::FloatEq(0.75f * rolls[0]))))
         << "the elephant's footsteps sound under the rest";
-    const auto hint = Hint();
+    const auto hint = AskForHint();
     ASSERT_TRUE(hint);
     sim.Drag(hint->points[0], hint->points[1]);
     sim.Run(0.3f);
@@ -129,10 +106,10 @@ TEST_F(Lesson1, ABallLetGoShortOfTheElephantRollsHomeAndTheHandComesBack) {
 
 TEST_F(Lesson1, AfterTheBallIsGivenNeitherTheHandNorATapDoesAnything) {
     WaitForTheBall();
-    const auto hint = Hint();
+    const auto hint = AskForHint();
     ASSERT_TRUE(hint);
     sim.Drag(hint->points[0], hint->points[1]);
-    EXPECT_FALSE(Hint()) << "nothing is left to show";
+    EXPECT_FALSE(AskForHint()) << "nothing is left to show";
     sim.Tap(elephant().position() + Vec2{0, 2});
     for (int second = 0; second < 25; ++second) {
         sim.Run(1);
@@ -144,38 +121,21 @@ TEST_F(Lesson1, AfterTheBallIsGivenNeitherTheHandNorATapDoesAnything) {
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, in "lesson1-<width>.png".
-class Lesson1Frames : public Lesson1, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson1Frames() : Lesson1(GetParam()) {}
-};
+using Lesson1Frames = SheetTest<Lesson1>;
 
 TEST_P(Lesson1Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 4, 4, 3);
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.35f);
-        sheet.Capture();
-    }
+    sheet.Run(1.75f, 5);
     WaitForTheBall();
     sheet.Capture();
-    const auto hint = Hint();
+    const auto hint = AskForHint();
     ASSERT_TRUE(hint);
-    sim.Press(hint->points[0]);
-    sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.3f);
-    sheet.Capture();
-    sim.SlideTo(hint->points[1], 0.3f);
-    sim.Release();
-    while (!sheet.full()) {
-        sim.Run(0.6f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson1-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Drag(hint->points[0], hint->points[1], 0.3f);
+    sheet.Fill(0.6f);
+    sheet.Save(SheetName("lesson1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson1, Lesson1Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson1, Lesson1Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -25,10 +25,7 @@ protected:
     Vec2 onTheSnail() { return snail().object().Require<Collider>().bounds().centre(); }
 };
 
-class Lesson20Screens : public Lesson20, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson20Screens() : Lesson20(GetParam()) {}
-};
+using Lesson20Screens = OnEachScreen<Lesson20>;
 
 TEST_P(Lesson20Screens, FollowingTheHandFeedsTheSnailTwentyStrawberriesCountedAndItHopsAway) {
     const float first = berry(1).position().x;
@@ -36,19 +33,10 @@ TEST_P(Lesson20Screens, FollowingTheHandFeedsTheSnailTwentyStrawberriesCountedAn
     sim.Run(untilReady);
     EXPECT_THAT(Heard("levels/number20/task1"), Not(IsEmpty()));
     const float ground = earth().position().x;
-    for (int step = 1; step <= 20; ++step) {
-        const auto hint = AskForHint();
-        ASSERT_TRUE(hint);
-        EXPECT_THAT(hint->points.front(), IsAt(0, 0));
-        EXPECT_THAT(Collider::At(hint->points.front()), IsEmpty()) << "the snail keeps clear of the hand";
-        ASSERT_TRUE(FollowHint(stepTime));
+    TapAtTheMiddle(20, stepTime, [&](int step) {
         EXPECT_EQ(berry(step).Require<SpriteRenderer>().color.a, 0) << "strawberry " << step << " is eaten";
-    }
-    std::vector<std::string> counted = Counted();
-    ASSERT_EQ(counted.size(), 20U);
-    for (int k = 1; k <= 20; ++k) {
-        EXPECT_EQ(counted[static_cast<std::size_t>(k - 1)], std::to_string(k));
-    }
+    });
+    EXPECT_THAT(Counted(), ElementsAreArray(Numbers(1, 20)));
     EXPECT_NEAR(earth().position().x - ground, first - last, 1e-3f) << "the ground slid by the row's length";
 
     sim.Run(5);
@@ -58,7 +46,7 @@ TEST_P(Lesson20Screens, FollowingTheHandFeedsTheSnailTwentyStrawberriesCountedAn
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Screens, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Screens, EdgeScreens(), ScreenWidth);
 
 TEST_F(Lesson20, TheSnailRocksForwardAndBackOnAlternateSteps) {
     sim.Run(untilReady);
@@ -93,12 +81,9 @@ TEST_F(Lesson20, ATapOnTheSnailMakesItLaughWithoutAStepAndTwoQuickTapsMakeOneSte
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson20-<width>.png".
-class Lesson20Frames : public Lesson20Screens {};
+using Lesson20Frames = SheetTest<Lesson20>;
 
 TEST_P(Lesson20Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     for (int i = 0; i < 4; ++i) {
         sim.Run(untilReady / 4);
@@ -115,14 +100,11 @@ TEST_P(Lesson20Frames, Sheet) {
             sim.Run(stepTime);
         }
     }
-    while (!sheet.full()) {
-        sim.Run(0.5f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson20-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Fill(0.5f);
+    sheet.Save(SheetName("lesson20"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson20Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

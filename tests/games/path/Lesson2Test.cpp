@@ -19,9 +19,6 @@ class Lesson2 : public LessonTest<Number2Acquaintance> {
 protected:
     explicit Lesson2(Vec2 size = {1920, 1080}) : LessonTest(2, size) {}
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Skeleton& cat() { return lesson()->object().Child("spine").Require<Skeleton>(); }
     Object& ear(std::string_view side) { return cat().object().Child(side); }
     Object& bow(int k) { return *Scenes::Find("bow" + std::to_string(k)); }
@@ -129,8 +126,7 @@ TEST_F(Lesson2, TwoQuickTapsOnTheCatGiggleOnce) {
 
 TEST_F(Lesson2, TheSecondBowWornBeforeTheFirstHasSettledEndsTheLessonOnceAndNoHintFollows) {
     sim.Run(untilTheBowsWait);
-    float shownHand = 0;
-    sim.afterFrame = [&] { shownHand = std::max(shownHand, lesson()->cursorSpine->color.a); };
+    WatchTheHand();
     for (const auto& [k, side] : {std::pair{1, "left"}, {2, "right"}}) {
         sim.Press(bow(k).position());
         sim.SlideTo(ear(side).position(), 0.1f);
@@ -139,9 +135,7 @@ TEST_F(Lesson2, TheSecondBowWornBeforeTheFirstHasSettledEndsTheLessonOnceAndNoHi
     ASSERT_TRUE(GameHelper::IsObjectInstalled(bow(2)));
     EXPECT_FALSE(AskForHint());
 
-    sim.Run(25);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint is due";
-    EXPECT_EQ(shownHand, 0);
+    ExpectNoHandFor(25);
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     EXPECT_FALSE(AskForHint());
@@ -149,15 +143,9 @@ TEST_F(Lesson2, TheSecondBowWornBeforeTheFirstHasSettledEndsTheLessonOnceAndNoHi
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson2-<width>.png".
-class Lesson2Frames : public Lesson2, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson2Frames() : Lesson2(GetParam()) {}
-};
+using Lesson2Frames = SheetTest<Lesson2>;
 
 TEST_P(Lesson2Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     sheet.Run(3, 8);
     for (const int k : {1, 2}) {
@@ -172,10 +160,10 @@ TEST_P(Lesson2Frames, Sheet) {
         sheet.Run(k == 1 ? 0.6f : 0.3f, 2);
     }
     sheet.Run(3.6f, 11);
-    sheet.Save(fmt::format("lesson2-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Save(SheetName("lesson2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson2Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson2Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -16,9 +16,6 @@ class Lesson3 : public LessonTest<Number3Acquaintance> {
 protected:
     explicit Lesson3(Vec2 size = {1920, 1080}) : LessonTest(3, size) {}
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Skeleton& turtle() { return lesson()->object().Child("spine").Require<Skeleton>(); }
     Object& box() { return *Scenes::Find("box"); }
     Object& brick(int k) { return *Scenes::Find("brick" + std::to_string(k)); }
@@ -141,8 +138,7 @@ TEST_F(Lesson3, TwoQuickTapsOnTheTurtleHideItOnce) {
 
 TEST_F(Lesson3, TheLastBricksGivenQuicklyEndTheLessonOnceAndNoHintFollows) {
     sim.Run(untilTheBricksWait);
-    float shownHand = 0;
-    sim.afterFrame = [&] { shownHand = std::max(shownHand, lesson()->cursorSpine->color.a); };
+    WatchTheHand();
     for (int k = 1; k <= 3; ++k) {
         const auto hint = AskForHint();
         ASSERT_TRUE(hint);
@@ -151,40 +147,27 @@ TEST_F(Lesson3, TheLastBricksGivenQuicklyEndTheLessonOnceAndNoHintFollows) {
     ASSERT_TRUE(GameHelper::IsObjectInstalled(brick(3)));
     EXPECT_FALSE(AskForHint());
 
-    sim.Run(25);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint is due";
-    EXPECT_EQ(shownHand, 0);
+    ExpectNoHandFor(25);
     EXPECT_THAT(Counted(), ElementsAre("1+", "2+", "3+"));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson3-<width>.png".
-class Lesson3Frames : public Lesson3, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson3Frames() : Lesson3(GetParam()) {}
-};
+using Lesson3Frames = SheetTest<Lesson3>;
 
 TEST_P(Lesson3Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 5, 4);
     sheet.Run(3.5f, 6);
     while (const auto hint = AskForHint()) {
-        sim.Press(hint->points[0]);
-        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        sheet.Capture();
-        sim.SlideTo(hint->points[1], 0.25f);
-        sim.Release();
+        sheet.Drag(hint->points[0], hint->points[1], 0.25f);
         sheet.Run(0.8f, 1);
     }
     sheet.Run(3.2f, 8);
-    sheet.Save(fmt::format("lesson3-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Save(SheetName("lesson3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson3Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson3Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -115,15 +115,9 @@ TEST_F(Lesson4, ATapOnTheRabbitGigglesOverWhatItDoesAndASecondTapMeanwhileDoesNo
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson4-<width>.png".
-class Lesson4Frames : public Lesson4, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson4Frames() : Lesson4(GetParam()) {}
-};
+using Lesson4Frames = SheetTest<Lesson4>;
 
 TEST_P(Lesson4Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 4, 3);
     float elapsed = 0;
@@ -133,24 +127,16 @@ TEST_P(Lesson4Frames, Sheet) {
     }
     sim.Run(5 - elapsed);
     while (const auto hint = AskForHint()) {
-        sim.Press(hint->points[0]);
-        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        sheet.Capture();
-        sim.SlideTo(hint->points[1], 0.25f);
-        sim.Release();
+        sheet.Drag(hint->points[0], hint->points[1], 0.25f);
         sim.Run(0.6f);
         sheet.Capture();
         sim.Run(1.4f);
     }
-    for (int k = 0; k < 3; ++k) {
-        sim.Run(0.7f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson4-{}.png", static_cast<int>(size.x)));
+    sheet.Run(2.1f, 3);
+    sheet.Save(SheetName("lesson4"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson4, Lesson4Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson4, Lesson4Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

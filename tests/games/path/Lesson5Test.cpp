@@ -17,9 +17,6 @@ protected:
         beads = GameHelper::GetChildren(lesson()->object().Child("beads"));
     }
 
-    /// Each followed drag is given this long to settle.
-    bool FollowHint(float settle = 1) { return LessonTest::FollowHint(settle); }
-
     Object& giraffe() { return lesson()->object().Child("spine"); }
     /// Bead k, wherever it has gone since.
     Object& bead(int k) { return *beads.at(static_cast<std::size_t>(k - 1)); }
@@ -99,11 +96,7 @@ TEST_F(Lesson5, NoHandComesAfterTheLastBead) {
     sim.Drag(bead(4).position(), giraffe().position(), 0.1f);
     sim.Drag(bead(5).position(), giraffe().position(), 0.1f);
     ASSERT_TRUE(GameHelper::IsObjectInstalled(bead(5)));
-    lesson()->lastHint.reset();
-    sim.Run(25);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    ExpectNoHandFor(25);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5"));
 }
 
@@ -121,21 +114,12 @@ TEST_F(Lesson5, ATapMakesHerPlayAndSheTakesNoOtherUntilItEnds) {
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson5-<width>.png".
-class Lesson5Frames : public Lesson5, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson5Frames() : Lesson5(GetParam()) {}
-};
+using Lesson5Frames = SheetTest<Lesson5>;
 
 TEST_P(Lesson5Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 4, 3);
-    for (int k = 0; k < 4; ++k) {
-        sim.Run(0.6f);
-        sheet.Capture();
-    }
+    sheet.Run(2.4f, 4);
     (void)Ready();
     sheet.Capture();
     for (int k = 1; k <= 5; ++k) {
@@ -143,26 +127,16 @@ TEST_P(Lesson5Frames, Sheet) {
         if (!hint) {
             break;
         }
-        sim.Press(hint->points[0]);
-        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        if (k % 2 == 1) {
-            sheet.Capture();
-        }
-        sim.SlideTo(hint->points[1], 0.25f);
-        sim.Release();
+        sheet.Drag(hint->points[0], hint->points[1], 0.25f, k % 2 == 1);
         sim.Run(0.2f);
         sheet.Capture();
         sim.Run(0.8f);
     }
-    for (int k = 0; k < 3; ++k) {
-        sim.Run(1.2f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson5-{}.png", static_cast<int>(size.x)));
+    sheet.Run(3.6f, 3);
+    sheet.Save(SheetName("lesson5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson5, Lesson5Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson5, Lesson5Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

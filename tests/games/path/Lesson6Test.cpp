@@ -25,26 +25,6 @@ protected:
     /// How often the scene's own clip of this name started.
     std::size_t Played(std::string_view clip) const { return std::ranges::count(Heard(clip), clip); }
 
-    /// When the clips whose path or name contains `part` started, in simulated seconds.
-    std::vector<double> Times(std::string_view part) const {
-        std::vector<double> times;
-        for (const auto& playing : sim.speaker.history) {
-            if (playing->id.find(part) != std::string::npos) {
-                times.push_back(playing->startTime);
-            }
-        }
-        return times;
-    }
-
-    bool Ready() {
-        return sim.RunUntil(
-            [&] {
-                const Raycaster* raycaster = Camera::Main()->object().Get<Raycaster>();
-                return raycaster && raycaster->enabled();
-            },
-            10);
-    }
-
     /// Whether every dot is where her skeleton draws it.
     bool DotsOnTheirBones() {
         for (int k = 1; k <= 6; ++k) {
@@ -57,7 +37,7 @@ protected:
 };
 
 TEST_F(Lesson6, FollowingTheHintsTurnsHerSixDotsBlackCountedOneToSix) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     EXPECT_THAT(Heard("levels/number6/task1"), testing::SizeIs(1));
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(skeleton().Attachment(dot(k).name), "white_s");
@@ -67,8 +47,8 @@ TEST_F(Lesson6, FollowingTheHintsTurnsHerSixDotsBlackCountedOneToSix) {
     for (double tap = Time::now(); FollowHint(1); tap = Time::now()) {
         ++tapped;
         ASSERT_LE(tapped, 6);
-        ASSERT_EQ(Times("English/numbers/").size(), static_cast<std::size_t>(tapped));
-        EXPECT_NEAR(Times("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
+        ASSERT_EQ(HeardAt("English/numbers/").size(), static_cast<std::size_t>(tapped));
+        EXPECT_NEAR(HeardAt("English/numbers/").back(), tap, 0.1) << "counted as it is tapped";
         lastTap = tap;
     }
     EXPECT_EQ(tapped, 6);
@@ -78,14 +58,14 @@ TEST_F(Lesson6, FollowingTheHintsTurnsHerSixDotsBlackCountedOneToSix) {
     EXPECT_EQ(Played("right"), 6U);
     sim.Run(3);
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
-    ASSERT_EQ(Times("compliments/").size(), 1U);
-    EXPECT_NEAR(Times("compliments/").front(), lastTap + 1, 0.1) << "praised a second after the sixth dot";
+    ASSERT_EQ(HeardAt("compliments/").size(), 1U);
+    EXPECT_NEAR(HeardAt("compliments/").front(), lastTap + 1, 0.1) << "praised a second after the sixth dot";
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
     EXPECT_EQ(skeleton().color.a, 0) << "she has flown away and faded";
 }
 
 TEST_F(Lesson6, ABlackDotTappedAgainCountsNothingAndLeavesTheHandsClockAlone) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     sim.Tap(dot(3).position());
     sim.Run(0.5f);
     ASSERT_THAT(Counted(), ElementsAre("1"));
@@ -102,7 +82,7 @@ TEST_F(Lesson6, ABlackDotTappedAgainCountsNothingAndLeavesTheHandsClockAlone) {
 }
 
 TEST_F(Lesson6, ATapOnHerFaceMakesHerLaughWhileHerDotsRideOnHerAndStillTakeTaps) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     sim.Tap(face());
     EXPECT_EQ(skeleton().CurrentAnimation(), "tap");
     EXPECT_EQ(Played("tap"), 1U);
@@ -120,40 +100,28 @@ TEST_F(Lesson6, ATapOnHerFaceMakesHerLaughWhileHerDotsRideOnHerAndStillTakeTaps)
 
 // The taps come faster than the hand: nothing may call it back after the sixth.
 TEST_F(Lesson6, TheSixthDotSendsHerAwayAtOnceWithHerDotsAndNoHandAfter) {
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(WaitForTouch());
     for (int k = 6; k >= 1; --k) {
         sim.Tap(dot(k).position());
         sim.Run(0.1f);
     }
     EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6"));
-    lesson()->lastHint.reset();
+    WatchTheHand();
     sim.Run(1.5f);
     EXPECT_EQ(skeleton().CurrentAnimation(), "disappear");
     EXPECT_TRUE(DotsOnTheirBones());
-    sim.Run(20);
-    EXPECT_FALSE(lesson()->lastHint);
-    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "the hand's clock has stopped";
+    ExpectNoHandFor(20);
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson6-<width>.png".
-class Lesson6Frames : public Lesson6, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson6Frames() : Lesson6(GetParam()) {}
-};
+using Lesson6Frames = SheetTest<Lesson6>;
 
 TEST_P(Lesson6Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     const Vec2 size = GetParam();
     FrameSheet sheet(sim, size, 4, 4, 3);
-    for (int k = 0; k < 4; ++k) {
-        sim.Run(0.45f);
-        sheet.Capture();
-    }
-    (void)Ready();
+    sheet.Run(1.8f, 4);
+    (void)WaitForTouch();
     sheet.Capture();
     while (const auto hint = AskForHint()) {
         sim.Tap(hint->points[0]);
@@ -161,15 +129,11 @@ TEST_P(Lesson6Frames, Sheet) {
         sheet.Capture();
         sim.Run(0.75f);
     }
-    for (int k = 0; k < 5; ++k) {
-        sim.Run(0.45f);
-        sheet.Capture();
-    }
-    sheet.Save(fmt::format("lesson6-{}.png", static_cast<int>(size.x)));
+    sheet.Run(2.25f, 5);
+    sheet.Save(SheetName("lesson6"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson6, Lesson6Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Lesson6, Lesson6Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

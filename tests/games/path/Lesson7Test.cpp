@@ -1,36 +1,17 @@
-#include "engine/resources/Resources.h"
 #include "games/core/helpers/GameHelper.h"
-#include "games/core/level/LevelManager.h"
 #include "games/path/lessons/Number7Acquaintance.h"
-#include "platform/files/Installation.h"
-#include "support/AppTest.h"
+#include "support/LessonTest.h"
 
 namespace tavo {
 namespace {
 
 /// The lesson of 7 entered on its own, as the host game would load it, with nobody to hand back to.
-class Lesson7 : public AppTest {
+class Lesson7 : public LessonTest<Number7Acquaintance> {
 protected:
-    Lesson7() {
-        Resources::Mount(Installation::LocalBundle());
-        LevelManager::currentGame = {7, LevelManager::lessonLevel};
-        sim.engine().Launch(LevelManager::GetAcquaintanceGame(7));
-        EXPECT_TRUE(sim.RunUntil([&] { return lesson() && lesson()->isLive(); }, 1));
-    }
+    Lesson7() : LessonTest(7, {1920, 1080}) {}
 
-    Number7Acquaintance* lesson() { return Scenes::Find<Number7Acquaintance>(); }
-
-    /// Does what the hand shows, and gives whether it showed anything.
-    bool FollowHint() {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        if (!lesson()->lastHint) {
-            return false;
-        }
-        sim.Drag(lesson()->lastHint->points[0], lesson()->lastHint->points[1]);
-        sim.Run(1.5f);
-        return true;
-    }
+    /// Each followed drag is given this long to settle.
+    bool FollowHint() { return LessonTest::FollowHint(1.5f); }
 
     std::vector<Ref<Object>> Apples() { return GameHelper::GetChildren(lesson()->object().Child("items")); }
 };
@@ -45,11 +26,7 @@ TEST_F(Lesson7, FollowingTheHintsGivesTheHedgehogSevenApplesCountedOneToSeven) {
     }
     EXPECT_EQ(placed, 7);
     sim.Run(4);
-    std::vector<std::string> counted;
-    for (const std::string& clip : Heard("English/numbers/")) {
-        counted.push_back(clip.substr(clip.rfind('/') + 1));
-    }
-    EXPECT_THAT(counted, ElementsAre("1", "2", "3", "4", "5", "6", "7"));
+    EXPECT_THAT(Counted(), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     EXPECT_THAT(sim.log, Contains(HasSubstr("nothing follows")));
 }
@@ -77,14 +54,11 @@ TEST_F(Lesson7, TheLastTwoApplesGivenQuicklyLeaveNoHintToComeAfterTheEnd) {
     }
     // The sixth is still being counted when the seventh comes.
     for (int quick = 0; quick < 2; ++quick) {
-        lesson()->lastHint.reset();
-        lesson()->GameHintLogic();
-        ASSERT_TRUE(lesson()->lastHint);
-        sim.Drag(lesson()->lastHint->points[0], lesson()->lastHint->points[1], 0.2f);
+        const auto hint = AskForHint();
+        ASSERT_TRUE(hint);
+        sim.Drag(hint->points[0], hint->points[1], 0.2f);
     }
-    sim.Run(25);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint loop runs on";
-    EXPECT_EQ(lesson()->cursorSpine->color.a, 0);
+    ExpectNoHandFor(25);
 }
 
 }  // namespace

@@ -153,46 +153,32 @@ TEST_F(Lesson8, OnlyTheGiftOutOfTheBoxCanBeTakenAndNotWhileTheNextOneComesOut) {
 
 TEST_F(Lesson8, TheLastGiftLeavesNoHintToComeAfterTheEnd) {
     sim.Run(untilTheFirstGiftWait);
-    float shownHand = 0;
     for (std::size_t k = 0; k + 1 < gifts.size(); ++k) {
         ASSERT_TRUE(FollowHint());
     }
-    sim.afterFrame = [&] { shownHand = std::max(shownHand, lesson()->cursorSpine->color.a); };
+    WatchTheHand();
     ASSERT_TRUE(FollowHint(0));
     EXPECT_FALSE(AskForHint()) << "no gift is left on offer";
-    sim.Run(25);
-    EXPECT_FALSE(Tweens::IsTweening(*lesson())) << "no hint is due";
-    EXPECT_EQ(shownHand, 0);
+    ExpectNoHandFor(25);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
 }
 
 /// Not a check but a look: with TAVO_FRAMES naming a folder, a sheet of moments of the lesson played by following
 /// the hand, at 4:3 and at 20:9, in "lesson8-<width>.png".
-class Lesson8Frames : public Lesson8, public testing::WithParamInterface<Vec2> {
-protected:
-    Lesson8Frames() : Lesson8(GetParam()) {}
-};
+using Lesson8Frames = SheetTest<Lesson8>;
 
 TEST_P(Lesson8Frames, Sheet) {
-    if (!FrameSheet::Folder()) {
-        GTEST_SKIP() << "TAVO_FRAMES names no folder";
-    }
     FrameSheet sheet(sim, GetParam(), 5, 6, 4);
     sheet.Run(5, 6);
     while (const auto hint = AskForHint()) {
-        sim.Press(hint->points[0]);
-        sim.SlideTo((hint->points[0] + hint->points[1]) / 2, 0.25f);
-        sheet.Capture();
-        sim.SlideTo(hint->points[1], 0.25f);
-        sim.Release();
+        sheet.Drag(hint->points[0], hint->points[1], 0.25f);
         sheet.Run(1.2f, 1);
     }
     sheet.Run(4, 8);
-    sheet.Save(fmt::format("lesson8-{}.png", static_cast<int>(GetParam().x)));
+    sheet.Save(SheetName("lesson8"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson8Frames, testing::Values(Vec2{1440, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson8Frames, EdgeScreens(), ScreenWidth);
 
 }  // namespace
 }  // namespace tavo

@@ -54,13 +54,7 @@ protected:
     bool AskedForTheFinalGame() const { return !sim.faults.empty(); }
 
     /// The numbers and signs said so far, in order.
-    std::vector<std::string> Said() const {
-        std::vector<std::string> said;
-        for (const std::string& clip : Heard("English/numbers/")) {
-            said.push_back(clip.substr(clip.rfind('/') + 1));
-        }
-        return said;
-    }
+    std::vector<std::string> Said() const { return AppTest::Said("English/numbers/"); }
 };
 
 class EveryNumber : public MathGameTest, public testing::WithParamInterface<int> {};
