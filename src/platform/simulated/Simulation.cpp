@@ -10,7 +10,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Simu
 }  // namespace
 
 Simulation::Simulation(const Options& options, ComponentTable components)
-    : display(options.size), _typesetter(Installation::Fonts()) {
+    : display(options.size, options.realPictures), _typesetter(Installation::Fonts()) {
     clock.seed = options.seed;
     device.package = options.package.empty() ? Installation::Package() : options.package;
     device.folder = options.dataFolder.empty() ? _scratch.path() : options.dataFolder;
