@@ -17,9 +17,18 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
 }
 
 void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld, Color color) {
+    Add(nullptr, texture, uv, rect, toWorld, color);
+}
+
+void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+                  Color color) {
     const Affine toDisplay = WorldToDisplay() * toWorld;
     if (color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty()) {
         return;
+    }
+    // Only now, when it is seen, does a sprite load its picture: what a scene parks out of view costs nothing.
+    if (sprite) {
+        texture = sprite->texture();
     }
     if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip) {
         _list.batches.push_back({texture, _clip, 0});
@@ -32,7 +41,7 @@ void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Aff
 
 void Painter::Part(const SpriteFrame& sprite, const Rect& part, const Rect& rect, const Affine& toWorld, Color color) {
     const Rect uv{sprite.uv.At({part.min.x, 1 - part.max.y}), sprite.uv.At({part.max.x, 1 - part.min.y})};
-    Quad(sprite.texture.get(), uv, rect, toWorld, color);
+    Add(&sprite, nullptr, uv, rect, toWorld, color);
 }
 
 }  // namespace tavo
