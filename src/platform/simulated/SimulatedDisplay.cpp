@@ -51,6 +51,9 @@ std::shared_ptr<Texture> SimulatedDisplay::LoadTexture(std::string file) {
 
 std::shared_ptr<Texture> SimulatedDisplay::Made(std::shared_ptr<Texture> texture) {
     if (_eager) {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler driverLeaks;
+#endif
         static_cast<DeferredTexture&>(*texture).On(Real());
     }
     return texture;
