@@ -1,5 +1,6 @@
 #include "platform/simulated/Simulation.h"
 
+#include "platform/desktop/Memory.h"
 #include "platform/files/Installation.h"
 
 namespace tavo {
@@ -11,6 +12,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Simu
 
 Simulation::Simulation(const Options& options, ComponentTable components)
     : display(options.size, options.realPictures), _typesetter(Installation::Fonts()) {
+    MapLargeBlocksApart();
     clock.seed = options.seed;
     device.package = options.package.empty() ? Installation::Package() : options.package;
     device.folder = options.dataFolder.empty() ? _scratch.path() : options.dataFolder;
