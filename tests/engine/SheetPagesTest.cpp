@@ -32,19 +32,21 @@ protected:
     DrawList frame;
 };
 
-TEST_F(SheetPages, APageIsDecodedOnlyOnceASpriteOnItIsSeen) {
+TEST_F(SheetPages, APageIsDecodedOnceAndOnlyWhenASpriteOnItIsDrawn) {
     Show("near", {});
-    Object& far = Show("far", {40, 0});
     Object& hidden = Show("far", {});
     hidden.SetActive(false);
     DrawFrame();
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page out of view or on a hidden thing was decoded";
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the page of a hidden thing was decoded";
     ASSERT_EQ(frame.batches.size(), 1u);
     EXPECT_NE(frame.batches[0].texture, nullptr);
 
-    far.SetLocalPosition({});
+    // Out of view it is drawn all the same, and decoded, so that it is ready when it comes into view.
+    hidden.SetLocalPosition({40, 0});
+    hidden.SetActive(true);
     DrawFrame();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
+    hidden.SetLocalPosition({});
     DrawFrame();
     EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page is decoded once";
 }

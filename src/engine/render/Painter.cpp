@@ -22,13 +22,14 @@ void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Aff
 
 void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                   Color color) {
+    // A sprite out of view loads its picture all the same, so that a thing that scrolls or slides into view later
+    // does not halt the frame in which it does.
+    if (sprite) {
+        texture = sprite->texture();
+    }
     const Affine toDisplay = WorldToDisplay() * toWorld;
     if (color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty()) {
         return;
-    }
-    // Only now, when it is seen, does a sprite load its picture: what a scene parks out of view costs nothing.
-    if (sprite) {
-        texture = sprite->texture();
     }
     if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip) {
         _list.batches.push_back({texture, _clip, 0});
