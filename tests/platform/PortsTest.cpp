@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include "engine/core/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/resources/Clip.h"
@@ -5,6 +7,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/sdl/Limiter.h"
 #include "platform/sdl/MixerSpeaker.h"
+#include "platform/sdl/Pictures.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackHost.h"
@@ -62,6 +65,50 @@ TEST_F(DesktopPorts, NoSoundDeviceMeansSilence) {
     AddClip("tone", 0.1f);
     setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_FALSE(MixerSpeaker().Play(*LoadClip("tone"), 1, false));
+}
+
+TEST(Desktop, EveryKindOfPngDecodesAsTheSameColoursAndABrokenOneAsNone) {
+    // Two pixels, orange and half-transparent blue, as each kind of file stores them.
+    const std::vector<std::uint8_t> rgba{255, 128, 0, 255, 0, 64, 255, 128};
+    const std::vector<std::uint8_t> grey{200, 255, 30, 128};
+    const auto write = [](png_uint_32 format, const std::vector<std::uint8_t>& pixels, const void* colormap = nullptr,
+                          int colors = 0) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 1;
+        image.format = format;
+        image.colormap_entries = static_cast<png_uint_32>(colors);
+        png_alloc_size_t size = 0;
+        png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, colormap);
+        std::string file(size, '\0');
+        EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, colormap));
+        return file;
+    };
+    struct Case {
+        std::string kind;
+        std::string file;
+        std::vector<std::uint8_t> expected;
+    };
+    const std::vector<std::uint8_t> opaque{255, 128, 0, 255, 0, 64, 255, 255};
+    const std::vector<std::uint8_t> index{0, 1};
+    for (const Case& c : std::vector<Case>{
+             {"RGBA", write(PNG_FORMAT_RGBA, rgba), rgba},
+             {"RGB", write(PNG_FORMAT_RGB, {255, 128, 0, 0, 64, 255}), opaque},
+             {"palette", write(PNG_FORMAT_RGBA_COLORMAP, index, rgba.data(), 2), rgba},
+             {"grey", write(PNG_FORMAT_GRAY, {200, 30}), {200, 200, 200, 255, 30, 30, 30, 255}},
+             {"grey and alpha", write(PNG_FORMAT_GA, grey), {200, 200, 200, 255, 30, 30, 30, 128}},
+         }) {
+        const std::optional<Bitmap> decoded = Pictures::Decode(c.file);
+        ASSERT_TRUE(decoded) << c.kind;
+        EXPECT_EQ(decoded->width, 2) << c.kind;
+        EXPECT_EQ(decoded->pixels, c.expected) << c.kind;
+    }
+    const std::string whole = write(PNG_FORMAT_RGBA, rgba);
+    EXPECT_EQ(Pictures::Decode(whole.substr(0, whole.size() - 20)), std::nullopt) << "cut short";
+    std::string scrambled = whole;
+    scrambled[scrambled.find("IDAT") + 6] ^= 0x55;
+    EXPECT_EQ(Pictures::Decode(scrambled), std::nullopt) << "the pixels' checksum fails";
 }
 
 TEST(Desktop, NoDisplayIsOneClearError) {

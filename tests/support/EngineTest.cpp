@@ -28,7 +28,8 @@ constexpr const char* rig = R"({"min": [-1, 0], "max": [1, 2],
 
 }  // namespace
 
-EngineTest::EngineTest(Vec2 screen) : sim({.size = screen, .package = package.path()}, AppComponents()) {
+EngineTest::EngineTest(Vec2 screen, bool realPictures)
+    : sim({.size = screen, .package = package.path(), .realPictures = realPictures}, AppComponents()) {
     AddFile("scenes/A.scene", R"({"objects": []})");
     AddFile("scenes/B.scene", R"({"objects": []})");
     AddFile("art.sheet", sheet);

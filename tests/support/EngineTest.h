@@ -9,7 +9,8 @@ namespace tavo {
 /// "art/ring" (2 units across, with a hole) and the rig "rig". A fault that the test does not take fails it.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(Vec2 screen = {1920, 1080});
+    /// With `realPictures`, a picture is decoded when it loads, as on the real display, and a bad one is a fault then.
+    explicit EngineTest(Vec2 screen = {1920, 1080}, bool realPictures = false);
     void TearDown() override { EXPECT_THAT(sim.faults, IsEmpty()); }
 
     void AddFile(const std::string& path, std::string_view bytes) const;

@@ -35,7 +35,10 @@ constexpr int mostScrolls = 40;
 }  // namespace
 
 Player::Player(PlaytestOptions options) : _options(std::move(options)), _toddler(_options.seed * 7919 + 1) {
-    _sim.emplace(Simulation::Options{.size = _options.size, .seed = _options.seed, .dataFolder = _options.data},
+    _sim.emplace(Simulation::Options{.size = _options.size,
+                                     .seed = _options.seed,
+                                     .dataFolder = _options.data,
+                                     .realPictures = _options.realPictures},
                  AppComponents());
     _sim->device.locale = _options.locale;
     if (!_options.trace.empty()) {
@@ -391,6 +394,9 @@ void Player::OnFrame() {
         _sheet->Add(_sim->Capture());
     }
     ++_frames;
+    if (_options.afterFrame) {
+        _options.afterFrame(*_sim);
+    }
 }
 
 void Player::SaveSheet() {

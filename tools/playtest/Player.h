@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Ref.h"
@@ -28,6 +29,9 @@ struct PlaytestOptions {
     std::filesystem::path script;
     std::filesystem::path trace;
     std::filesystem::path sheets;
+    /// For a benchmark: pictures cost what they cost on a real display, and it hears of every frame.
+    bool realPictures = false;
+    std::function<void(Simulation&)> afterFrame;
 };
 
 /// Plays the real app on the simulated machine as a child who follows the hint hand would, through the pointer

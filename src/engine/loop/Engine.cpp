@@ -1,5 +1,7 @@
 #include "engine/loop/Engine.h"
 
+#include <ctime>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/particles/ParticleEffect.h"
@@ -44,6 +46,12 @@ ComponentTable WithEngineComponents(ComponentTable table) {
     return table;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 Engine::Engine(const Ports& ports, ComponentTable components)
@@ -61,6 +69,7 @@ void Engine::Launch(const std::string& scene) {
 }
 
 void Engine::Step(float seconds, std::span<const InputEvent> events) {
+    const double start = ThreadSeconds();
     if (!_paused) {
         _time.Advance(seconds);
     }
@@ -83,6 +92,7 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
         _scenes.EndFrame();
     }
     _store.Flush();
+    _lastStepSeconds = ThreadSeconds() - start;
 }
 
 const DrawList& Engine::Draw() {

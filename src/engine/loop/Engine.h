@@ -30,6 +30,10 @@ public:
 
     bool paused() const { return _paused; }
 
+    /// The processor time that this thread spent in the last step, in seconds, so that a busy machine does not
+    /// inflate it. A benchmark reads it; the app does not.
+    double lastStepSeconds() const { return _lastStepSeconds; }
+
 private:
     void SetPaused(bool paused);
 
@@ -46,6 +50,7 @@ private:
     Scenes _scenes;
     DrawList _drawList;
     bool _paused = false;
+    double _lastStepSeconds = 0;
 };
 
 }  // namespace tavo

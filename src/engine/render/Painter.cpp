@@ -17,6 +17,16 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
 }
 
 void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld, Color color) {
+    Add(nullptr, texture, uv, rect, toWorld, color);
+}
+
+void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+                  Color color) {
+    // A sprite out of view loads its picture all the same, so that a thing that scrolls or slides into view later
+    // does not halt the frame in which it does.
+    if (sprite) {
+        texture = sprite->texture();
+    }
     const Affine toDisplay = WorldToDisplay() * toWorld;
     if (color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty()) {
         return;
@@ -32,7 +42,7 @@ void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Aff
 
 void Painter::Part(const SpriteFrame& sprite, const Rect& part, const Rect& rect, const Affine& toWorld, Color color) {
     const Rect uv{sprite.uv.At({part.min.x, 1 - part.max.y}), sprite.uv.At({part.max.x, 1 - part.min.y})};
-    Quad(sprite.texture.get(), uv, rect, toWorld, color);
+    Add(&sprite, nullptr, uv, rect, toWorld, color);
 }
 
 }  // namespace tavo

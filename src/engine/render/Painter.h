@@ -20,10 +20,14 @@ public:
     void Part(const SpriteFrame& sprite, const Rect& part, const Rect& rect, const Affine& toWorld, Color color);
 
     void Whole(const SpriteFrame& sprite, const Affine& toWorld, Color color) {
-        Quad(sprite.texture.get(), sprite.uv, sprite.bounds, toWorld, color);
+        Add(&sprite, nullptr, sprite.uv, sprite.bounds, toWorld, color);
     }
 
 private:
+    /// A quad of `sprite`'s picture, or else of `texture`.
+    void Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+             Color color);
+
     DrawList& _list;
     std::optional<Rect> _clip;
 };

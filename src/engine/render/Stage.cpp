@@ -1,11 +1,31 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 
 namespace tavo::Stage {
 namespace {
+
+/// What a kind of component is to drawing. A dynamic_cast compares the names of types here, and drawing would ask it
+/// of every component in every frame, so it is asked once for each kind.
+struct Roles {
+    bool renderer = false;
+    bool scope = false;
+};
+
+const Roles& RolesOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* kind = &typeid(component);
+    const auto found = known.find(kind);
+    if (found != known.end()) {
+        return found->second;
+    }
+    return known[kind] = {dynamic_cast<const Renderer*>(&component) != nullptr,
+                          dynamic_cast<const DrawScope*>(&component) != nullptr};
+}
 
 void CollectTree(const Object& object, DrawState state, std::vector<Item>& items) {
     if (!object.active()) {
@@ -13,12 +33,13 @@ void CollectTree(const Object& object, DrawState state, std::vector<Item>& items
     }
     state.toWorld = state.toWorld * object.localToParent();
     for (const auto& component : object.components()) {
-        if (const auto* scope = dynamic_cast<const DrawScope*>(component.get()); scope && component->enabled()) {
-            scope->Narrow(state);
+        if (component->enabled() && RolesOf(*component).scope) {
+            dynamic_cast<const DrawScope&>(*component).Narrow(state);
         }
     }
     for (const auto& component : object.components()) {
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->enabled()) {
+        if (component->enabled() && RolesOf(*component).renderer) {
+            auto* renderer = static_cast<Renderer*>(component.get());
             const Depth depth = state.canvasOrder ? Depth{true, SortingLayer::Default, *state.canvasOrder}
                                                   : Depth{false, renderer->layer, renderer->order};
             items.push_back({renderer, state, depth});

@@ -38,21 +38,27 @@ std::shared_ptr<const Sheet> ReadSheet(const std::string& path) {
         return nullptr;
     }
     auto sheet = std::make_shared<Sheet>();
-    std::map<int, std::shared_ptr<Texture>> pages;
+    std::map<int, std::shared_ptr<SheetPage>> pages;
     for (const auto& [name, entry] : data->at("sprites").items()) {
         const int page = entry.at("page");
         if (!pages.contains(page)) {
-            pages[page] =
-                Platform::display().LoadTexture(Resources::Read(fmt::format("{}.{}.png", path, page)).value_or(""));
+            pages[page] = std::make_shared<SheetPage>(fmt::format("{}.{}.png", path, page));
         }
         SpriteFrame& frame = (*sheet)[name] = FrameFrom(entry);
         frame.name = name;
-        frame.texture = pages[page];
+        frame.page = pages[page];
     }
     return sheet;
 }
 
 }  // namespace
+
+Texture* SheetPage::texture() {
+    if (!std::exchange(_loaded, true)) {
+        _texture = Platform::display().LoadTexture(Resources::Read(_file).value_or(""));
+    }
+    return _texture.get();
+}
 
 bool SpriteFrame::Covers(Vec2 point) const {
     if (!bounds.Contains(point) || outlineColumns <= 0 || std::ssize(outline) < outlineColumns) {
@@ -92,7 +98,7 @@ Sprite MakeSprite(std::string name, Bitmap bitmap) {
     frame->uv = {{0, 0}, {1, 1}};
     frame->bounds =
         Rect::Around({}, Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} / pixelsPerUnit);
-    frame->texture = Platform::display().MakeTexture(std::move(bitmap));
+    frame->page = std::make_shared<SheetPage>(Platform::display().MakeTexture(std::move(bitmap)));
     return frame;
 }
 

@@ -8,10 +8,27 @@
 
 namespace tavo {
 
+/// A page of a sheet. Its picture is decoded and handed to the display only when a sprite on it is first drawn (in
+/// view or not), since a scene often names many sprites of a sheet (every number's, say) and shows a few of them.
+class SheetPage {
+public:
+    /// A picture of the package, read when first drawn.
+    explicit SheetPage(std::string file) : _file(std::move(file)) {}
+    /// A picture that is already the display's.
+    explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _loaded(true) {}
+
+    Texture* texture();
+
+private:
+    std::string _file;
+    std::shared_ptr<Texture> _texture;
+    bool _loaded = false;
+};
+
 /// One picture of a sheet.
 struct SpriteFrame {
     std::string name;
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<SheetPage> page;
     Rect uv;           ///< `min` is the top-left corner in the texture
     Rect bounds;       ///< in world units around the sprite's pivot
     float border = 0;  ///< the width of the edges that keep their size when an image stretches, in world units
@@ -23,6 +40,9 @@ struct SpriteFrame {
 
     /// Whether a point, relative to the pivot, lies on the picture and not merely in its rectangle.
     bool Covers(Vec2 point) const;
+
+    /// The picture of its page, which this loads when it is the first to ask.
+    Texture* texture() const { return page ? page->texture() : nullptr; }
 };
 
 using Sprite = std::shared_ptr<const SpriteFrame>;

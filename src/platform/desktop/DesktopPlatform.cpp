@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/desktop/Memory.h"
 #include "platform/files/Installation.h"
 
 namespace tavo {
@@ -59,7 +60,9 @@ std::uint64_t DesktopPlatform::SystemClock::RandomSeed() {
 }
 
 DesktopPlatform::DesktopPlatform(const std::string& title, std::string identifier)
-    : _display(title), _typesetter(Installation::Fonts()), _device(std::move(identifier), title) {}
+    : _display(title), _typesetter(Installation::Fonts()), _device(std::move(identifier), title) {
+    MapLargeBlocksApart();
+}
 
 std::vector<InputEvent> DesktopPlatform::TakeEvents() {
     std::vector<InputEvent> events;

@@ -33,20 +33,37 @@ private:
 
 }  // namespace
 
-SimulatedDisplay::SimulatedDisplay(Vec2 size) : _size(size) {}
+SimulatedDisplay::SimulatedDisplay(Vec2 size, bool eager) : _size(size), _eager(eager) {}
 
 SimulatedDisplay::~SimulatedDisplay() = default;
 
 std::optional<Bitmap> SimulatedDisplay::Decode(const std::string& file) { return Pictures::Decode(file); }
 
 std::shared_ptr<Texture> SimulatedDisplay::MakeTexture(Bitmap bitmap) {
-    return std::make_shared<DeferredTexture>(
-        [bitmap = std::move(bitmap)](Display& display) { return display.MakeTexture(bitmap); });
+    return Made(std::make_shared<DeferredTexture>(
+        [bitmap = std::move(bitmap)](Display& display) { return display.MakeTexture(bitmap); }));
 }
 
 std::shared_ptr<Texture> SimulatedDisplay::LoadTexture(std::string file) {
-    return std::make_shared<DeferredTexture>(
-        [file = std::move(file)](Display& display) { return display.LoadTexture(file); });
+    return Made(std::make_shared<DeferredTexture>(
+        [file = std::move(file)](Display& display) { return display.LoadTexture(file); }));
+}
+
+std::shared_ptr<Texture> SimulatedDisplay::Made(std::shared_ptr<Texture> texture) {
+    if (_eager) {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler driverLeaks;
+#endif
+        static_cast<DeferredTexture&>(*texture).On(Real());
+    }
+    return texture;
+}
+
+SdlDisplay& SimulatedDisplay::Real() {
+    if (!_real) {
+        _real = std::make_unique<SdlDisplay>(_size);
+    }
+    return *_real;
 }
 
 Bitmap SimulatedDisplay::Capture(DrawList frame) {
@@ -54,15 +71,12 @@ Bitmap SimulatedDisplay::Capture(DrawList frame) {
     // The graphics driver never frees some of what it allocates.
     const __lsan::ScopedDisabler driverLeaks;
 #endif
-    if (!_real) {
-        _real = std::make_unique<SdlDisplay>(_size);
-    }
     for (DrawList::Batch& batch : frame.batches) {
         if (batch.texture) {
-            batch.texture = static_cast<DeferredTexture*>(batch.texture)->On(*_real);
+            batch.texture = static_cast<DeferredTexture*>(batch.texture)->On(Real());
         }
     }
-    return _real->Capture(frame);
+    return Real().Capture(frame);
 }
 
 }  // namespace tavo

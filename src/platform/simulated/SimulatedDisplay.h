@@ -8,10 +8,11 @@ namespace tavo {
 
 class SdlDisplay;
 
-/// A display that does no work until a picture is asked for, and then draws it as the real one would.
+/// A display that does no work until a picture is asked for, and then draws it as the real one would. An eager one
+/// decodes and uploads each picture as it loads, as the real one does, so that loading costs what it costs there.
 class SimulatedDisplay : public Display {
 public:
-    explicit SimulatedDisplay(Vec2 size);
+    explicit SimulatedDisplay(Vec2 size, bool eager = false);
     ~SimulatedDisplay() override;
 
     Vec2 size() const override { return _size; }
@@ -23,7 +24,11 @@ public:
     Bitmap Capture(DrawList frame);
 
 private:
+    SdlDisplay& Real();
+    std::shared_ptr<Texture> Made(std::shared_ptr<Texture> texture);
+
     Vec2 _size;
+    bool _eager;
     std::unique_ptr<SdlDisplay> _real;
 };
 

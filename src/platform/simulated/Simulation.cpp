@@ -1,5 +1,6 @@
 #include "platform/simulated/Simulation.h"
 
+#include "platform/desktop/Memory.h"
 #include "platform/files/Installation.h"
 
 namespace tavo {
@@ -10,7 +11,8 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Simu
 }  // namespace
 
 Simulation::Simulation(const Options& options, ComponentTable components)
-    : display(options.size), _typesetter(Installation::Fonts()) {
+    : display(options.size, options.realPictures), _typesetter(Installation::Fonts()) {
+    MapLargeBlocksApart();
     clock.seed = options.seed;
     device.package = options.package.empty() ? Installation::Package() : options.package;
     device.folder = options.dataFolder.empty() ? _scratch.path() : options.dataFolder;

@@ -23,6 +23,8 @@ public:
         std::uint64_t seed = 1;
         std::filesystem::path package;     ///< the installed one, when empty
         std::filesystem::path dataFolder;  ///< a fresh one, when empty
+        /// Decodes and uploads pictures as they load, as the real display does, rather than when first captured.
+        bool realPictures = false;
     };
 
     class SimulatedClock : public Clock {
