@@ -15,6 +15,7 @@
 #include "games/core/level/LevelManager.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/UIGameButtons.h"
+#include "shell/quit/QuitGamePopup.h"
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/utils/ScreenUtils.h"
 
@@ -33,6 +34,8 @@ constexpr float longestScene = 300;
 constexpr int mostRepeatedHints = 20;
 constexpr int framesBetweenMoments = 90;
 constexpr int mostScrolls = 40;
+/// How long after the end buttons come the back key is still tried, over the balloons.
+constexpr float celebrationSeconds = 6;
 /// How soon the game must come after its wagon is tapped again.
 constexpr float gamePatience = 5;
 
@@ -69,6 +72,15 @@ int Player::Run() {
     }
     if (ok && _options.numbers.empty() && _options.monkeySeconds > 0) {
         Monkey(_options.monkeySeconds, true);
+        if (sim.device.quitRequested) {
+            std::cout << fmt::format("playtest: the toddler quit the app by its dialog at {:.1f} s\n", Time::now());
+        }
+        // Wherever the toddler left a game, the hand must still lead to its end.
+        _sim->Run(2);
+        if (!_sim->device.quitRequested && !Scenes::FindAll<BaseGameClass>().empty()) {
+            _options.monkeySeconds = 0;
+            ok = FollowHintsToTheEnd();
+        }
     }
     if (ok && _options.level != 0) {
         ok = ChooseLevel(_options.level);
@@ -161,12 +173,18 @@ bool Player::PlayNumber(int number) {
 }
 
 /// The end of a final game offers the next number; its button leads into that number's path.
+namespace {
+
+bool EndButtonsShown() {
+    const UIGameButtons* buttons = Scenes::Find<UIGameButtons>();
+    return buttons && buttons->isGameEndButtonsEnabled && buttons->nextButton &&
+           buttons->nextButton->activeInHierarchy() && Input::dispatchEnabled();
+}
+
+}  // namespace
+
 bool Player::PressNext(int number) {
-    const auto shown = [] {
-        const UIGameButtons* buttons = Scenes::Find<UIGameButtons>();
-        return buttons && buttons->nextButton && buttons->nextButton->activeInHierarchy() && Input::dispatchEnabled();
-    };
-    if (!_sim->RunUntil(shown, nextButtonPatience)) {
+    if (!_sim->RunUntil(EndButtonsShown, nextButtonPatience)) {
         return Fail("the next button did not come");
     }
     _sim->Run(1);
@@ -244,10 +262,22 @@ bool Player::FollowHintsToTheEnd() {
         }
         if (LevelManager::currentGame.level == LevelManager::finalLevel && !RunningGame() &&
             !Scenes::FindAll<BaseGameClass>().empty()) {
+            // The celebration is a part of the level that the back key may cut short too.
+            if (!_sim->RunUntil([this] { return EndButtonsShown() || _back.pressed; }, nextButtonPatience)) {
+                return Fail("the final game is over and no end buttons came");
+            }
+            // So are the balloons that fly up around the end buttons.
+            if (!_options.backAt.empty() && !_back.pressed) {
+                _back.celebrationStart = _frames;
+                static_cast<void>(_sim->RunUntil([this] { return _back.pressed.has_value(); }, celebrationSeconds));
+            }
+            if (_back.pressed) {
+                continue;
+            }
             if (!_options.backAt.empty()) {
                 LevelOver(LevelManager::finalLevel);
             }
-            _sim->Run(3);
+            _sim->Run(1);
             return true;
         }
         if (_options.oneLevel && LevelManager::currentGame.level != _options.level) {
@@ -321,7 +351,7 @@ void Player::Monkey(float seconds, bool wholeApp) {
             }
         }
     };
-    while (Time::now() < until) {
+    while (Time::now() < until && !sim.device.quitRequested) {
         const int choice = _toddler.Range(0, 100);
         if (choice < 55) {
             sim.Tap(anywhere());
@@ -358,7 +388,9 @@ void Player::PressBackOnTime() {
     }
     const bool inTheGame = Scenes::activeName() != menuScene && LevelManager::currentGame.number == back.number;
     if (_options.backAt.empty() || back.pressed || back.leaving || !inTheGame || back.levelsOver.contains(level) ||
-        (level == LevelManager::finalLevel && !RunningGame())) {
+        (level == LevelManager::finalLevel && EndButtonsShown() &&
+         (!back.celebrationStart ||
+          static_cast<float>(_frames - *back.celebrationStart) * Simulation::frameTime >= celebrationSeconds))) {
         return;
     }
     if (back.sweeping == 0) {
@@ -394,6 +426,7 @@ bool Player::CheckBackAndEnterAgain() {
     const float at = static_cast<float>(*back.pressed - back.levelStart) * Simulation::frameTime;
     const std::string when = fmt::format("after the back key at {:.2f} s of level {}", at, level);
     back.pressed.reset();
+    back.celebrationStart.reset();
     ++back.next;
     ++_backs;
     // No moment counts until the level has started again.
@@ -423,11 +456,16 @@ bool Player::CheckBackAndEnterAgain() {
     if (!ChooseLevel(level == 2 ? 1 : level) || !PlayNumber(back.number)) {
         return false;
     }
+    // The key again while the train leaves: the menu asks whether to quit, and the question must go with it.
+    _sim->PressBackKey();
     const auto started = [&] {
         return Scenes::activeName() != menuScene && LevelManager::currentGame.number == back.number;
     };
     if (!_sim->RunUntil(started, gamePatience)) {
         return Fail("the wagon did not start its game " + when);
+    }
+    if (const QuitGamePopup* quit = QuitGamePopup::Instance(); quit && (quit->IsPopupShowed() || quit->animactiv)) {
+        return Fail("the quit question stays over the game " + when);
     }
     back.leaving = false;
     return true;

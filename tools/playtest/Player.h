@@ -84,8 +84,9 @@ private:
         bool restart = false;  ///< a game's scene came, so its clock starts again
         int sweeping = 0;
         std::size_t next = 0;
-        std::optional<std::int64_t> pressed;  ///< the frame of a press not yet checked
-        bool leaving = false;                 ///< from the check of a press until the level starts again
+        std::optional<std::int64_t> pressed;           ///< the frame of a press not yet checked
+        bool leaving = false;                          ///< from the check of a press until the level starts again
+        std::optional<std::int64_t> celebrationStart;  ///< the frame when the end buttons of a final game came
         double menuCame = 0;
         std::set<int> levelsOver;
     };
