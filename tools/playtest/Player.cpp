@@ -76,8 +76,8 @@ int Player::Run() {
             std::cout << fmt::format("playtest: the toddler quit the app by its dialog at {:.1f} s\n", Time::now());
         }
         // Wherever the toddler left a game, the hand must still lead to its end.
-        _sim->Run(2);
-        if (!_sim->device.quitRequested && !Scenes::FindAll<BaseGameClass>().empty()) {
+        sim.Run(2);
+        if (!sim.device.quitRequested && !Scenes::FindAll<BaseGameClass>().empty()) {
             _options.monkeySeconds = 0;
             ok = FollowHintsToTheEnd();
         }
