@@ -41,9 +41,10 @@ inline std::filesystem::path PackageWithScenes() {
 /// The overlay and the gate as start-up makes them, over the menu, with the music playing.
 class Overlay : public AppTest {
 protected:
-    explicit Overlay(Vec2 screen = {1920, 1080}, const std::filesystem::path& package = PackageWithScenes())
+    explicit Overlay(Vec2 screen = {1920, 1080}, const std::filesystem::path& package = PackageWithScenes(),
+                     const std::string& launched = "MainMenu")
         : AppTest({.size = screen, .package = package}) {
-        sim.engine().Launch("MainMenu");
+        sim.engine().Launch(launched);
     }
 
     /// A fixture that sets the scene for a start does so before this.

@@ -6,6 +6,8 @@ namespace {
 
 class BackInTheApp : public Overlay {
 protected:
+    using Overlay::Overlay;
+
     static QuitGamePopup& quit() { return *overlay().popUpQuit; }
 
     /// Whether what was started at that path is still heard.
@@ -73,6 +75,33 @@ TEST_F(BackInTheApp, InAGameTheKeyLeavesForTheMenuHalfASecondLaterWithOnlyItsMel
     EXPECT_FALSE(Audible("sounds/common_sound_effect/fanfars"));
     sim.Run(0.5f);
     EXPECT_EQ(buttons().backButton->localRotation(), -90);
+}
+
+/// The real menu under the overlay, with a stand-in for the game that its wagons start. It opens once the overlay
+/// and the music are there, as after the intro.
+class BackInTheMenu : public BackInTheApp {
+protected:
+    BackInTheMenu()
+        : BackInTheApp({1920, 1080}, PackageWithStandIns({"IntroScene", "PickNumbersGame"}), "IntroScene") {}
+};
+
+TEST_F(BackInTheMenu, WhileTheTrainLeavesForAGameTheKeyAsksNothingAndTheGameComesClear) {
+    constexpr float trainComesIn = 6;
+    constexpr float trainLeaves = 1.5f;
+    for (const float pressedAt : {0.0f, 0.2f, 1.2f, 1.45f}) {
+        Scenes::Load("MainMenu");
+        sim.Step();
+        sim.Run(trainComesIn);
+        sim.Tap({0, -1});
+        sim.Run(pressedAt);
+        sim.PressBackKey();
+        sim.Run(trainLeaves - pressedAt + 0.1f);
+        EXPECT_EQ(Scenes::activeName(), "PickNumbersGame") << pressedAt;
+        EXPECT_FALSE(quit().IsPopupShowed() || quit().animactiv) << pressedAt;
+        EXPECT_FALSE(quit().blackout->takesTouches) << pressedAt;
+        sim.Run(0.5f);
+        EXPECT_EQ(quit().blackout->color.a, 0) << pressedAt;
+    }
 }
 
 TEST_F(BackInTheApp, InTheIntroAndOnTheParentsPageTheKeyDoesNothing) {

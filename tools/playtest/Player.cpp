@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -14,6 +15,8 @@
 #include "games/core/level/LevelManager.h"
 #include "platform/sdl/Pictures.h"
 #include "shell/buttons/UIGameButtons.h"
+#include "shell/quit/QuitGamePopup.h"
+#include "shell/sound/BackgroundMusic.h"
 #include "shell/utils/ScreenUtils.h"
 
 namespace tavo {
@@ -31,6 +34,10 @@ constexpr float longestScene = 300;
 constexpr int mostRepeatedHints = 20;
 constexpr int framesBetweenMoments = 90;
 constexpr int mostScrolls = 40;
+/// How long after the end buttons come the back key is still tried, over the balloons.
+constexpr float celebrationSeconds = 6;
+/// How soon the game must come after its wagon is tapped again.
+constexpr float gamePatience = 5;
 
 }  // namespace
 
@@ -68,19 +75,36 @@ int Player::Run() {
     }
     if (ok && _options.numbers.empty() && _options.monkeySeconds > 0) {
         Monkey(_options.monkeySeconds, true);
+        if (sim.device.quitRequested) {
+            std::cout << fmt::format("playtest: the toddler quit the app by its dialog at {:.1f} s\n", Time::now());
+        }
+        // Wherever the toddler left a game, the hand must still lead to its end.
+        sim.Run(2);
+        if (!sim.device.quitRequested && !Scenes::FindAll<BaseGameClass>().empty()) {
+            _options.monkeySeconds = 0;
+            ok = FollowHintsToTheEnd();
+        }
     }
     if (ok && _options.level != 0) {
         ok = ChooseLevel(_options.level);
     }
     for (std::size_t i = 0; ok && i < _options.numbers.size(); ++i) {
         const bool byNextButton = _options.continuous && i > 0;
+        _back = {.number = _options.numbers[i]};
         ok = (byNextButton ? PressNext(_options.numbers[i]) : PlayNumber(_options.numbers[i])) && FollowHintsToTheEnd();
         if (ok && i + 1 < _options.numbers.size() && !_options.continuous) {
             // A number ends at its final game's end buttons, and a single level inside the number's path; the
             // back key leaves either for the menu.
             _sim->PressBackKey();
-            ok = ReachMenu() && (!_options.oneLevel || ChooseLevel(_options.level));
+            ok = ReachMenu() && (!_options.oneLevel || ChooseLevel(_options.level)) &&
+                 (_options.backAt.empty() || ChooseLevel(_options.level == 0 ? 1 : _options.level));
         }
+    }
+    if (ok && !_options.backAt.empty()) {
+        std::cout << fmt::format("playtest: left by the back key {} times, each time for a working menu\n", _backs);
+    }
+    if (!_options.backAt.empty() || _options.monkeySeconds > 0) {
+        std::cout << fmt::format("playtest: {:.1f} s played\n", static_cast<double>(_frames) * Simulation::frameTime);
     }
     SaveSheet();
     for (const std::string& fault : sim.faults) {
@@ -91,9 +115,9 @@ int Player::Run() {
 
 Vec2 Player::ScreenPoint(float x, float y) const { return ScreenUtils::GetScreenInWorldPoint(x, y); }
 
-bool Player::ReachMenu() {
+bool Player::ReachMenu(const std::string& after) {
     if (!_sim->RunUntil([] { return Scenes::activeName() == menuScene && Input::dispatchEnabled(); }, menuPatience)) {
-        return Fail("the menu did not come");
+        return Fail("the menu did not come" + after);
     }
     _sim->Run(2);
     return true;
@@ -152,12 +176,18 @@ bool Player::PlayNumber(int number) {
 }
 
 /// The end of a final game offers the next number; its button leads into that number's path.
+namespace {
+
+bool EndButtonsShown() {
+    const UIGameButtons* buttons = Scenes::Find<UIGameButtons>();
+    return buttons && buttons->isGameEndButtonsEnabled && buttons->nextButton &&
+           buttons->nextButton->activeInHierarchy() && Input::dispatchEnabled();
+}
+
+}  // namespace
+
 bool Player::PressNext(int number) {
-    const auto shown = [] {
-        const UIGameButtons* buttons = Scenes::Find<UIGameButtons>();
-        return buttons && buttons->nextButton && buttons->nextButton->activeInHierarchy() && Input::dispatchEnabled();
-    };
-    if (!_sim->RunUntil(shown, nextButtonPatience)) {
+    if (!_sim->RunUntil(EndButtonsShown, nextButtonPatience)) {
         return Fail("the next button did not come");
     }
     _sim->Run(1);
@@ -226,9 +256,31 @@ bool Player::FollowHintsToTheEnd() {
             repeats = 0;
             previous.reset();
         }
+        if (_back.pressed) {
+            if (!CheckBackAndEnterAgain()) {
+                return false;
+            }
+            scene.clear();
+            continue;
+        }
         if (LevelManager::currentGame.level == LevelManager::finalLevel && !RunningGame() &&
             !Scenes::FindAll<BaseGameClass>().empty()) {
-            _sim->Run(3);
+            // The celebration is a part of the level that the back key may cut short too.
+            if (!_sim->RunUntil([this] { return EndButtonsShown() || _back.pressed; }, nextButtonPatience)) {
+                return Fail("the final game is over and no end buttons came");
+            }
+            // So are the balloons that fly up around the end buttons.
+            if (!_options.backAt.empty() && !_back.pressed) {
+                _back.celebrationStart = _frames;
+                static_cast<void>(_sim->RunUntil([this] { return _back.pressed.has_value(); }, celebrationSeconds));
+            }
+            if (_back.pressed) {
+                continue;
+            }
+            if (!_options.backAt.empty()) {
+                LevelOver(LevelManager::finalLevel);
+            }
+            _sim->Run(1);
             return true;
         }
         if (_options.oneLevel && LevelManager::currentGame.level != _options.level) {
@@ -276,7 +328,8 @@ void Player::Perform(const BaseGameClass& game) {
         case BaseGameClass::Hint::Kind::Drag: sim.Drag(hint.points[0], hint.points[1], dragSeconds); break;
         case BaseGameClass::Hint::Kind::Path:
             sim.Press(hint.points.front());
-            for (std::size_t i = 1; i < hint.points.size(); ++i) {
+            // A trace cut short by the back key lets go at once, as a child's finger would.
+            for (std::size_t i = 1; i < hint.points.size() && !_back.pressed; ++i) {
                 sim.SlideTo(hint.points[i], pathStepSeconds);
             }
             sim.Release();
@@ -301,7 +354,7 @@ void Player::Monkey(float seconds, bool wholeApp) {
             }
         }
     };
-    while (Time::now() < until) {
+    while (Time::now() < until && !sim.device.quitRequested) {
         const int choice = _toddler.Range(0, 100);
         if (choice < 55) {
             sim.Tap(anywhere());
@@ -319,6 +372,106 @@ void Player::Monkey(float seconds, bool wholeApp) {
         }
         sim.Run(_toddler.Range(0.05f, 0.4f));
     }
+}
+
+/// Presses the back key at the next moment of the level being left, counted from the level's start.
+void Player::PressBackOnTime() {
+    BackRound& back = _back;
+    const int level = LevelManager::currentGame.level;
+    if (level != back.level) {
+        // A level ends of itself when the path goes on to the next one.
+        if (back.sweeping != 0 && !back.pressed && level == back.sweeping + 1) {
+            LevelOver(back.sweeping);
+        }
+        back.level = level;
+        back.restart = true;
+    }
+    if (std::exchange(back.restart, false)) {
+        back.levelStart = _frames;
+    }
+    const bool inTheGame = Scenes::activeName() != menuScene && LevelManager::currentGame.number == back.number;
+    if (_options.backAt.empty() || back.pressed || back.leaving || !inTheGame || back.levelsOver.contains(level) ||
+        (level == LevelManager::finalLevel && EndButtonsShown() &&
+         (!back.celebrationStart ||
+          static_cast<float>(_frames - *back.celebrationStart) * Simulation::frameTime >= celebrationSeconds))) {
+        return;
+    }
+    if (back.sweeping == 0) {
+        back.sweeping = level;
+    }
+    if (level != back.sweeping) {
+        return;
+    }
+    if (back.next < _options.backAt.size() &&
+        static_cast<float>(_frames - back.levelStart) * Simulation::frameTime + Simulation::frameTime / 2 >=
+            _options.backAt[back.next]) {
+        _sim->Send({InputEvent::Kind::BackKey, {}});
+        back.pressed = _frames;
+    }
+}
+
+void Player::LevelOver(int level) {
+    if (_back.levelsOver.insert(level).second) {
+        const std::vector<float>& moments = _options.backAt;
+        std::cout << fmt::format("playtest: {} level {}: left by the back key at {} moments, from {} to {} s\n",
+                                 _back.number, level, _back.next, moments.front(),
+                                 moments[std::max<std::size_t>(_back.next, 1) - 1]);
+    }
+    _back.sweeping = 0;
+    _back.next = 0;
+}
+
+/// After the back key: the menu must come with no sound of the game left and its melody once, and its wagon must
+/// start the level again.
+bool Player::CheckBackAndEnterAgain() {
+    BackRound& back = _back;
+    const int level = back.sweeping;
+    const float at = static_cast<float>(*back.pressed - back.levelStart) * Simulation::frameTime;
+    const std::string when = fmt::format("after the back key at {:.2f} s of level {}", at, level);
+    back.pressed.reset();
+    back.celebrationStart.reset();
+    ++back.next;
+    ++_backs;
+    // No moment counts until the level has started again.
+    back.leaving = true;
+    if (!ReachMenu(" " + when)) {
+        return false;
+    }
+    int melodies = 0;
+    std::vector<std::string> left;
+    for (const auto& playing : _sim->speaker.history) {
+        if (!playing->audible()) {
+            continue;
+        }
+        if (playing->id == BackgroundMusic::menuMelodyPath) {
+            ++melodies;
+        } else if (playing->startTime < back.menuCame) {
+            left.push_back(playing->id);
+        }
+    }
+    if (!left.empty()) {
+        return Fail(fmt::format("{} still plays in the menu {}", fmt::join(left, ", "), when));
+    }
+    if (melodies != 1) {
+        return Fail(fmt::format("the menu's melody plays {} times {}", melodies, when));
+    }
+    // The second level has no option of its own: it comes after the first.
+    if (!ChooseLevel(level == 2 ? 1 : level) || !PlayNumber(back.number)) {
+        return false;
+    }
+    // The key again while the train leaves: the menu asks whether to quit, and the question must go with it.
+    _sim->PressBackKey();
+    const auto started = [&] {
+        return Scenes::activeName() != menuScene && LevelManager::currentGame.number == back.number;
+    };
+    if (!_sim->RunUntil(started, gamePatience)) {
+        return Fail("the wagon did not start its game " + when);
+    }
+    if (const QuitGamePopup* quit = QuitGamePopup::Instance(); quit && (quit->IsPopupShowed() || quit->animactiv)) {
+        return Fail("the quit question stays over the game " + when);
+    }
+    back.leaving = false;
+    return true;
 }
 
 bool Player::RunScript() {
@@ -383,6 +536,12 @@ void Player::Trace(const std::string& kind, const std::string& value) {
 /// Each scene, additive ones too, has a sheet of its own from its entrance on.
 void Player::OnSceneLoaded(const std::string& scene) {
     Trace("scene", scene);
+    if (scene == menuScene) {
+        _back.menuCame = Time::now();
+    } else if (scene == Scenes::activeName()) {
+        // A lesson that its host loads on top of itself goes on the host's clock.
+        _back.restart = true;
+    }
     SaveSheet();
     if (!_options.sheets.empty()) {
         _sheet.emplace(_options.sheets / fmt::format("{}-{}.png", LevelManager::currentGame.number, scene));
@@ -390,6 +549,7 @@ void Player::OnSceneLoaded(const std::string& scene) {
 }
 
 void Player::OnFrame() {
+    PressBackOnTime();
     if (_sheet && _frames % framesBetweenMoments == 0) {
         _sheet->Add(_sim->Capture());
     }

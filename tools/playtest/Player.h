@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/core/Ref.h"
 #include "platform/simulated/Simulation.h"
@@ -26,6 +27,9 @@ struct PlaytestOptions {
     std::string locale = "en-US";
     std::filesystem::path data;
     float monkeySeconds = 0;
+    /// Moments after the start of a level, in seconds and rising, at which to leave by the back key. Each level is
+    /// entered afresh for each moment, until it ends before the next one; then the path goes on to the next level.
+    std::vector<float> backAt;
     std::filesystem::path script;
     std::filesystem::path trace;
     std::filesystem::path sheets;
@@ -45,7 +49,7 @@ public:
     int Run();
 
 private:
-    bool ReachMenu();
+    bool ReachMenu(const std::string& after = "");
     bool PlayNumber(int number);
     bool PressNext(int number);
     bool ChooseLevel(int level);
@@ -53,6 +57,9 @@ private:
     void Monkey(float seconds, bool wholeApp);
     bool RunScript();
     void Perform(const BaseGameClass& game);
+    void PressBackOnTime();
+    void LevelOver(int level);
+    bool CheckBackAndEnterAgain();
 
     /// Gives up, telling where and when, with a picture of that moment.
     bool Fail(const std::string& why);
@@ -71,6 +78,24 @@ private:
     Tracked _listener;
     RandomGenerator _toddler;
     std::int64_t _frames = 0;
+
+    /// The back key's round through a number: the level whose clock runs and since which frame, the level being
+    /// left at each moment in turn and the next moment.
+    struct BackRound {
+        int number = 0;
+        int level = 0;
+        std::int64_t levelStart = 0;
+        bool restart = false;  ///< a game's scene came, so its clock starts again
+        int sweeping = 0;
+        std::size_t next = 0;
+        std::optional<std::int64_t> pressed;           ///< the frame of a press not yet checked
+        bool leaving = false;                          ///< from the check of a press until the level starts again
+        std::optional<std::int64_t> celebrationStart;  ///< the frame when the end buttons of a final game came
+        double menuCame = 0;
+        std::set<int> levelsOver;
+    };
+    BackRound _back;
+    int _backs = 0;
 };
 
 }  // namespace tavo

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* usage =
     R"(usage: playtest [--number N]... [--all] [--level 1|3|4|5] [--size WxH] [--seed S] [--locale TAG]
                 [--data DIR] [--monkey SECONDS] [--script FILE] [--trace FILE] [--sheets DIR]
+                [--back-at SECONDS]...
 )";
 
 template <class Number>
@@ -54,6 +55,11 @@ tavo::PlaytestOptions Parse(int count, char** arguments) {
             options.data = value();
         } else if (option == "--monkey") {
             options.monkeySeconds = Read<float>(value());
+        } else if (option == "--back-at") {
+            options.backAt.push_back(Read<float>(value()));
+            if (options.backAt.size() > 1 && options.backAt.back() <= options.backAt[options.backAt.size() - 2]) {
+                throw std::invalid_argument("the moments of --back-at must rise");
+            }
         } else if (option == "--script") {
             options.script = value();
         } else if (option == "--trace") {

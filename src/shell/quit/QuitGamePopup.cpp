@@ -1,6 +1,7 @@
 #include "shell/quit/QuitGamePopup.h"
 
 #include "engine/ports/Platform.h"
+#include "engine/scene/Scenes.h"
 #include "shell/backkey/EscapeButtonClickHandler.h"
 #include "shell/utils/ScreenUtils.h"
 
@@ -29,9 +30,24 @@ void QuitGamePopup::OnCreated() {
 
 void QuitGamePopup::OnFirstFrame() {
     EscapeButtonClickHandler::Subscribe(*this, [this] { HidePopup(); });
+    // The question is about the screen that it was asked over: the back key can ask it as the menu hands over to a
+    // game, and it must not stay over the game.
+    Scenes::Get().loaded.Subscribe(*this, [this](const std::string& scene) {
+        if (scene == Scenes::activeName()) {
+            PutAway();
+        }
+    });
+    PutAway();
+}
+
+void QuitGamePopup::PutAway() {
+    object().KillTweens();
+    Tweens::Kill(*blackout);
     dialog().SetAnchoredPosition({dialog().anchoredPosition().x, hiddenY()});
     blackout->color.a = 0;
     blackout->takesTouches = false;
+    _shown = false;
+    animactiv = false;
 }
 
 float QuitGamePopup::hiddenY() const { return -hiddenDepth * ScreenUtils::ScreenSizeUI(canvasHeight).y; }

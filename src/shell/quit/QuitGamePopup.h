@@ -35,6 +35,8 @@ protected:
 private:
     UiRect& dialog() { return object().Require<UiRect>(); }
     float hiddenY() const;
+    /// Hidden at once, with no animation.
+    void PutAway();
 
     static inline Ref<QuitGamePopup> _instance;
     bool _shown = false;
