@@ -1,5 +1,7 @@
-// The key-value store's file, as a run before or a damaged disk left it. Whatever the file holds, the store opens,
-// and what it writes back it reads again as it was.
+// The key-value store's file, as a run before or a damaged disk left it. Whatever the file holds, the store opens;
+// a file that it takes it reads as written, and what it writes back it reads again as it was.
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -17,6 +19,21 @@ void Require(bool holds, const char* what) {
     if (!holds) {
         fmt::print(stderr, "broken: {}\n", what);
         std::abort();
+    }
+}
+
+/// Each value of a file that the store took reads as the file has it.
+void RequireReadAsWritten(const nlohmann::json& document) {
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            Require(KeyValueStore::GetString(key, "?") == value.get<std::string>(), "a text reads as written");
+        } else {
+            const int read = KeyValueStore::GetInt(key);
+            Require(value.is_number_unsigned()
+                        ? read >= 0 && static_cast<std::uint64_t>(read) == value.get<std::uint64_t>()
+                        : read == value.get<std::int64_t>(),
+                    "a whole number reads as written");
+        }
     }
 }
 
@@ -38,11 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KeyValueStore store(file);
         Require(std::filesystem::exists(file) != std::filesystem::exists(file.string() + ".damaged"),
                 "the file is either read or set aside");
-        // A whole number and a text from the input itself, under a key that is the input too.
+        if (std::filesystem::exists(file)) {
+            RequireReadAsWritten(nlohmann::json::parse(bytes));
+        }
+        // A key that the file may hold goes; a whole number and a text from the input come, under a key that is
+        // the input too.
+        KeyValueStore::DeleteKey(bytes.substr(0, size / 2));
         const int number = KeyValueStore::GetInt(bytes, static_cast<int>(size));
         KeyValueStore::SetInt(bytes + "#", number);
         KeyValueStore::SetString("text", bytes);
-        KeyValueStore::DeleteKey(bytes.substr(0, size / 2));
     }
     log.clear();
     {
