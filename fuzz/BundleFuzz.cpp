@@ -1,5 +1,5 @@
 // A content bundle as the content host sends it: downloaded, checked into the cache, mounted, and its scenes
-// listed and read as the menu reads them. Whatever the bytes, a bundle that does not open leaves nothing in the
+// loaded as the menu loads them. Whatever the bytes, a bundle that does not open leaves nothing in the
 // cache, and one that opens is cached without a draft beside it.
 
 #include <cstdlib>
@@ -50,9 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (loaded) {
         AssetBundle& bundle = *AssetBundleManager::activeAssetBundle;
+        // Each of its scenes is loaded as the menu loads one, and runs for a few frames.
         for (const std::string& scene : bundle.GetAllScenePaths()) {
             if (Scenes::CanLoad(scene)) {
-                Resources::ReadJson("scenes/" + scene + ".scene");
+                Scenes::LoadAdditive(scene);
+                sim.Run(0.1f);
+                Scenes::Unload(scene);
+                sim.Step();
             }
         }
         bundle.Unload();
