@@ -1,6 +1,7 @@
 // The content host's "checksum.json", and the copy of the last one that a run before stored. The input is the
-// stored copy, a NUL, then the host's answer; with no NUL there is no stored copy. Each cached bundle that either
-// list names is in the cache when the check begins, and one stays only if the lists give it the same checksum.
+// stored copy, a NUL, then the host's answer; with no NUL there is no stored copy. Each bundle that either list
+// names is in the cache when the check begins; one goes when the stored list gives it another checksum or is
+// damaged, and nothing else is removed.
 
 #include <cstdlib>
 
