@@ -1,5 +1,7 @@
 #include <zip.h>
 
+#include <array>
+
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -53,11 +55,23 @@ struct WithShelfHost {
     TemporaryFolder folder;
 };
 
+/// What the shelf host has to offer by the time the menu opens.
+enum class Offer { sample, onlyInstalledApps, nothing };
+
 /// The real menu with its overlay and gate, as start-up leaves them, and the shelf's controller fetching the
 /// sample shelf from loopback. Empty scenes stand in for the games, which live in the downloaded bundle.
+
 class Shelf : public WithShelfHost, public AppTest {
 protected:
-    explicit Shelf(Vec2 screen = {2400, 1080}) : AppTest({.size = screen, .package = PackageNamingTheHost()}) {
+    explicit Shelf(Vec2 screen = {2400, 1080}, Offer offer = Offer::sample)
+        : AppTest({.size = screen, .package = PackageNamingTheHost()}) {
+        if (offer == Offer::onlyInstalledApps) {
+            for (const char* app : {"letters", "shapes", "colours", "music"}) {
+                sim.device.installed.insert(std::string("io.tavopell.") + app);
+            }
+        } else if (offer == Offer::nothing) {
+            shelf.metadata.clear();
+        }
         sim.network.relay = &network;
         std::filesystem::create_directories(games.path() / "scenes");
         EXPECT_TRUE(Files::WriteAtomically(games.path() / "scenes/PickNumbersGame.scene", R"({"objects": []})"));
@@ -182,6 +196,52 @@ TEST_F(Shelf, AWagonThatStartsAGameSlidesTheBadgeAway) {
     sim.Run(0.6f);
     EXPECT_LE(badgeRect().anchoredPosition().y, -badge().badge->object().Require<UiRect>().size().y + 0.5f);
 }
+
+/// Whatever the badge holds, while it waits below the screen or once it has slid away, nothing of it shows on any
+/// shape of screen: the frame is the one drawn without it.
+class HiddenBadge : public Shelf, public testing::WithParamInterface<std::tuple<Vec2, Offer>> {
+protected:
+    HiddenBadge() : Shelf(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    bool BadgeShows() {
+        const Bitmap with = sim.Capture();
+        badgeRect().object().SetActive(false);
+        const Bitmap without = sim.Capture();
+        badgeRect().object().SetActive(true);
+        return with.pixels != without.pixels;
+    }
+};
+
+TEST_P(HiddenBadge, ShowsNothingOfItself) {
+    ASSERT_TRUE(ShelfCanvasController::instance);
+    if (std::get<1>(GetParam()) == Offer::sample) {
+        sim.Run(ShelfCanvasController::waitBeforeSlide / 2);
+        EXPECT_FALSE(BadgeShows()) << "before it slides in";
+        ASSERT_TRUE(BadgeIsIn());
+        EXPECT_TRUE(BadgeShows()) << "once it is in";
+    } else {
+        sim.Run(ShelfCanvasController::checkInterval + 1);
+        EXPECT_FALSE(badge().badgeShown);
+        EXPECT_FALSE(BadgeShows()) << "while the shelf is not to be shown";
+    }
+    sim.Run(6);
+    sim.Tap({0, -1});
+    ASSERT_THAT(Heard("main-menu/mm_"), ElementsAre("sounds/main-menu/mm_1")) << "the first wagon is tapped";
+    sim.Run(ShelfCanvasController::slideTime + 0.1f);
+    EXPECT_FALSE(BadgeShows()) << "once a wagon has sent it away";
+}
+
+std::string ScreenAndOffer(const testing::TestParamInfo<HiddenBadge::ParamType>& info) {
+    const auto [screen, offer] = info.param;
+    constexpr std::array<const char*, 3> offers{"sample", "onlyInstalledApps", "nothing"};
+    return fmt::format("{}x{}_{}", static_cast<int>(screen.x), static_cast<int>(screen.y),
+                       offers.at(static_cast<std::size_t>(offer)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HiddenBadge,
+                         testing::Combine(testing::Values(Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2400, 1080}),
+                                          testing::Values(Offer::sample, Offer::onlyInstalledApps, Offer::nothing)),
+                         ScreenAndOffer);
 
 }  // namespace
 }  // namespace tavo

@@ -113,6 +113,11 @@ TEST_F(Gate, EachWayOutCallsTheFailureOnceAtTheEndOfTheClose) {
         EXPECT_EQ(failures, 1) << name;
         EXPECT_EQ(successes, 0) << name;
         EXPECT_FALSE(gate().isPopupShown) << name;
+        // Closed, it waits with its middle on the screen's right edge, a screen below it.
+        const Vec2 screen = gate().canvasScaler->object().Require<UiRect>().size();
+        EXPECT_NEAR(gate().popupTransform->anchoredPosition().x, screen.x / 2, 0.5f) << name;
+        EXPECT_NEAR(gate().popupTransform->anchoredPosition().y, -1.5f * screen.y, 0.5f) << name;
+        EXPECT_NEAR(popup().localRotation(), 90, 1e-3f) << name;
     }
 }
 

@@ -96,6 +96,18 @@ TEST_F(Menu, TheTrainHasTwoEndsThatAThrowCannotPass) {
     EXPECT_EQ(Centre(), "19") << "a slow drag of a third of a wagon and the throw after it";
 }
 
+TEST_F(Menu, AFastThrowToTheLeftCarriesFarButOneToTheRightOnlyThreeWagons) {
+    OpenAndWait();
+    sim.Drag({0, -1}, {-6, -1}, 0.05f);
+    sim.Run(1.1f);
+    const int far = std::stoi(Centre());
+    EXPECT_GT(far, 5) << "further than the wagon that the drag went and three more";
+
+    sim.Drag({0, -1}, {6, -1}, 0.05f);
+    sim.Run(1.1f);
+    EXPECT_EQ(std::stoi(Centre()), far - 4) << "the wagon that the drag went and three more";
+}
+
 TEST_F(Menu, AWagonStartsItsNumbersPathAtTheMenusLevelWhateverWasPlayedLast) {
     struct Case {
         int menuLevel;

@@ -37,6 +37,12 @@ private:
     void Note(const std::string& what, const Object* item) { calls.push_back(what + " " + (item ? item->name : "")); }
 };
 
+/// The same items in a column.
+class TestColumn : public TestScroll {
+public:
+    TestColumn() { orientation = Orientation::Vertical; }
+};
+
 // On a 1920 by 1080 screen a unit of the strip is a pixel, and items lie 2 world units apart.
 class MenuScroll : public EngineTest {
 protected:
@@ -105,15 +111,15 @@ TEST_F(MenuScroll, TheStripFollowsTheFingerAndAHeldFingerLetsTheNearestItemSettl
     EXPECT_THAT(strip->calls, ElementsAre("pressed 1", "released 1"));
 }
 
-TEST_F(MenuScroll, AThrowCarriesOnAtTheFingersSpeedUpToThreeItemsEitherWay) {
+TEST_F(MenuScroll, AThrowCarriesOnAtTheFingersSpeedAndToTheRightAtMostThreeItems) {
     sim.Drag({0, 0}, {-1.2f, 0}, 0.3f);
     EXPECT_EQ(Settled(), "2") << "a slow throw goes on for half an item";
 
     sim.Drag({0, 0}, {-1.2f, 0}, 0.05f);
-    EXPECT_EQ(Settled(), "5") << "a fast one for three";
+    EXPECT_EQ(Settled(), "6") << "a fast one to the left as far as the items on the right reach";
 
     sim.Drag({0, 0}, {6, 0}, 0.05f);
-    EXPECT_EQ(Settled(), "7") << "as far the other way: the two that the drag went and three more";
+    EXPECT_EQ(Settled(), "1") << "one to the right: the two that the drag went and three more";
     EXPECT_THAT(Heard(), ElementsAre("short", "short", "short"));
 }
 
@@ -144,6 +150,19 @@ TEST_F(MenuScroll, ScrollingToAnItemTakesItsPlaceInTheStripTimesTheSpeed) {
     EXPECT_THAT(ContentAt(), IsAt(-200, 40));
 }
 
+TEST_F(MenuScroll, AColumnScrollsToAnItemAtItsOwnPaceWhateverTheSpeedAskedFor) {
+    Object& canvas = Object::Create("column");
+    canvas.Add<Canvas>();
+    TestColumn& column = canvas.Add<TestColumn>();
+    sim.Step();
+    Object& third = *column.GetObjectRelativeToCenter(2);
+    column.ScrollToItem(&third, true, 5);
+    sim.Run(1.15f);
+    EXPECT_GT(std::abs(third.position().y), 1e-3f);
+    sim.Run(0.1f);
+    EXPECT_NEAR(third.position().y, 0, 1e-3f) << "two items before it, 0.6 s each";
+}
+
 TEST_F(MenuScroll, TheItemsGoRoundSoThatTheMiddleOneAlwaysHasNeighboursOnBothSides) {
     for (int turn = 0; turn < 5; ++turn) {
         sim.Drag({0, 0}, {-1.2f, 0}, 0.05f);
@@ -154,9 +173,9 @@ TEST_F(MenuScroll, TheItemsGoRoundSoThatTheMiddleOneAlwaysHasNeighboursOnBothSid
         }
         EXPECT_THAT(places, ElementsAre(-6, -4, -2, 0, 2, 4, 6)) << "turn " << turn;
     }
-    EXPECT_EQ(Centre().name, "2") << "fifteen items on from the first of seven";
-    EXPECT_EQ(strip->GetNextObjectToCenter()->name, "3");
-    EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->name, "6");
+    EXPECT_EQ(Centre().name, "7") << "twenty items on from the first of seven";
+    EXPECT_EQ(strip->GetNextObjectToCenter()->name, "1");
+    EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->name, "4");
     EXPECT_EQ(strip->GetObjectRelativeToCenter(4), nullptr);
     EXPECT_EQ(strip->GetObjectRelativeToCenter(-3)->Require<Canvas>().sortingOrder, 2010);
     EXPECT_EQ(strip->GetObjectRelativeToCenter(-2)->Require<Canvas>().sortingOrder, 2020);

@@ -74,12 +74,6 @@ RunningRoutine Routines::Start(const Tracked& owner, Routine routine) {
     return RunningRoutine(fiber);
 }
 
-void Routines::StopAll(const Tracked& owner) {
-    for (const auto& fiber : _fibers) {
-        fiber->ended |= fiber->owner.get() == &owner;
-    }
-}
-
 void Routines::Advance() {
     for (std::size_t i = 0, count = _fibers.size(); i < count; ++i) {
         Resume(*_fibers[i]);

@@ -96,7 +96,6 @@ public:
 
     /// Runs the routine at once up to its first wait. It ends with its owner.
     RunningRoutine Start(const Tracked& owner, Routine routine);
-    void StopAll(const Tracked& owner);
 
     /// Resumes each routine whose wait is over.
     void Advance();

@@ -31,7 +31,6 @@ public:
     bool isLive() const;
 
     RunningRoutine StartRoutine(Routine routine) const { return Routines::Get().Start(*this, std::move(routine)); }
-    void StopAllRoutines() const { Routines::Get().StopAll(*this); }
 
     /// Removes the component at the end of the frame.
     void Destroy();

@@ -15,7 +15,7 @@ constexpr std::string_view productName = "Tavo Pell Numbers";
 using Row = RateUsLocalization::Row;
 
 constexpr std::array rows{
-    Row{"ar", "هل تستمتع بـ #؟", "يرجى تقييمه على $.", "قيّمه الآن", "لا، شكرًا"},
+    Row{"ar", "Enjoying the #?", "Please rate it on the $", "Rate now", "No, Thanks"},
     Row{"bg", "Харесваш ли #?", "Моля, оцени го в $.", "Оцени сега", "Не, благодаря"},
     Row{"ca", "T'agrada #?", "Si us plau, valora-la a $.", "Valora ara", "No, gràcies"},
     Row{"zh-CN", "享受 #?", "请在$上评分。", "现在就评价吧", "不用了，谢谢"},
@@ -30,8 +30,8 @@ constexpr std::array rows{
     Row{"fr", "Tu aimes # ?", "Merci de l'évaluer sur $.", "Évaluer maintenant", "Non, merci"},
     Row{"de", "Den # genießen?", "Bitte bewerte es im $.", "Jetzt bewerten", "Nein, danke"},
     Row{"el", "Σου αρέσει το #;", "Βαθμολόγησέ το στο $.", "Βαθμολόγησε τώρα", "Όχι, ευχαριστώ"},
-    Row{"he", "נהנים מ-#?", "נשמח אם תדרגו אותה ב-$.", "דרגו עכשיו", "לא, תודה"},
-    Row{"hi", "क्या आप # का आनंद ले रहे हैं?", "कृपया इसे $ पर रेटिंग दें।", "अभी रेटिंग दें", "नहीं, धन्यवाद"},
+    Row{"he", "Enjoying the #?", "Please rate it on the $.", "Rate Now", "No, thanks"},
+    Row{"hi", "Enjoying the #?", "Please rate it on the $.", "Rate Now", "No, thanks"},
     Row{"hu", "Tetszik a #?", "Kérjük, értékeld itt: $.", "Értékelés most", "Nem, köszönöm"},
     Row{"id", "Suka dengan #?", "Silakan beri nilai di $.", "Beri nilai sekarang", "Tidak, terima kasih"},
     Row{"it", "Ti piace #?", "Lascia una valutazione su $.", "Valuta ora", "No, grazie"},

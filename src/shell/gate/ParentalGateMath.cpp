@@ -82,9 +82,9 @@ void ParentalGateMath::EnableTouch(bool enable) {
 }
 
 Vec2 ParentalGateMath::closedPosition() const {
-    // Off the bottom-right corner, by half a screen each way.
+    // Its middle on the screen's right edge, a screen below its bottom edge.
     const Vec2 screen = canvasScaler->object().Require<UiRect>().size();
-    return {screen.x, -screen.y};
+    return {screen.x / 2, -1.5f * screen.y};
 }
 
 void ParentalGateMath::ShowPopup(std::function<void()> callbackOnSuccess, std::function<void()> callbackOnFailure,

@@ -22,6 +22,8 @@ constexpr int itemOrder = 100;
 constexpr Vec2 referenceResolution{1080, 1080};
 
 constexpr float snapSeconds = 1;
+/// A column scrolls to an item in this many seconds for each item before it, whatever the speed asked for.
+constexpr float columnSecondsPerItem = 0.6f;
 /// The middle item takes a click only this near the middle: the world y of this height on the screen.
 constexpr float clickZoneTop = 0.585f;
 /// In screen widths. A drag whose first move is farther from the press is taken for a slip, and never scrolls.
@@ -29,7 +31,8 @@ constexpr float farthestDragStart = 0.2f;
 /// A throw looks at the last few moves of the finger, and none when they took this long: it was held still.
 constexpr std::size_t samplesKept = 4;
 constexpr float heldStillSeconds = 0.5f;
-/// How far a throw carries: the distance covered in this time at the finger's speed, and at most so many items.
+/// How far a throw carries: the distance covered in this time at the finger's speed, and to the right at most so
+/// many items.
 constexpr float throwSeconds = 0.5f;
 constexpr float farthestThrowInItems = 3;
 /// A throw shorter than this share of half the screen's height settles on the item nearest the middle.
@@ -181,8 +184,9 @@ void MenuScrollview::ThrowAndSnap() {
     const Vec2 velocity = seconds > 0 && seconds < heldStillSeconds ? sum(&Sample::displacement) / seconds : Vec2{};
 
     // The strip goes on for a while at the finger's speed, and stops on the item that is then nearest the middle.
+    // Only a throw to the right, or up, is held to a few items; one the other way may carry to the end of the strip.
     const float farthest = farthestThrowInItems * distanceBtwContents * content().object().worldScale().x;
-    const float reach = std::clamp(Along(velocity) * throwSeconds * Screen::unitsPerPixel(), -farthest, farthest);
+    const float reach = std::min(Along(velocity) * throwSeconds * Screen::unitsPerPixel(), farthest);
     const Vec2 halfScreen = ScreenUtils::ScreenSize() / 2;
     const float halfAcross = orientation == Orientation::Horizontal ? halfScreen.y : halfScreen.x;
     const float target = std::abs(reach) < slowThrow * halfAcross ? 0 : -reach;
@@ -237,8 +241,10 @@ void MenuScrollview::ScrollToItem(Object* menuItemGO, bool withAnimation, float 
         content().SetAnchoredPosition(target);
         return;
     }
-    // Timed by the item's place in the strip, so that the first showing of the menu keeps its beat.
-    const float seconds = std::abs(place / distanceBtwContents) * speedMove;
+    // Timed by the item's place in the strip, so that the first showing of the menu keeps its beat. A column keeps
+    // a pace of its own.
+    const float pace = orientation == Orientation::Horizontal ? speedMove : columnSecondsPerItem;
+    const float seconds = std::abs(place / distanceBtwContents) * pace;
     content().AnchoredMoveTo(target, seconds).With(GetEase());
 }
 

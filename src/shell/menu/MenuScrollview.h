@@ -26,7 +26,7 @@ public:
     /// between neighbours, in the canvas's units.
     void CreateScrollView(const std::vector<Ref<Object>>& listOfMenuItems, float gap);
     /// Brings the item to the middle; with animation, in `speedMove` seconds for each item between it and the
-    /// first. Without an item it does nothing.
+    /// first (a column takes 0.6 s for each). Without an item it does nothing.
     void ScrollToItem(Object* menuItemGO, bool withAnimation, float speedMove);
 
     Object* GetCurrentObjectInCenter() const { return nearestObjectInCenter.get(); }

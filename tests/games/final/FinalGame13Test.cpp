@@ -38,6 +38,8 @@ TEST_F(FinalGame13Test, TheFrogHopsFiveByItselfThenTheChildTapsTheCloudsOfSixToT
     ASSERT_TRUE(sim.RunUntil([&] { return touchOn(); }, 30));
     sim.Run(0.1f);
     EXPECT_THAT(Counted(), ElementsAre("1+", "2+", "3+", "4+", "5+"));
+    EXPECT_LT(Distance(frog().object().position(), game()->object().Child("stumps/5/target").position()), 0.05f)
+        << "the frog stands on the fifth stump, which the row has brought to it";
     EXPECT_THAT(Heard("levels/number13/task5"), Not(IsEmpty()));
     int tapped = 0;
     while (true) {

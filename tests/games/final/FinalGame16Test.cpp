@@ -113,6 +113,8 @@ TEST_F(FinalGame16Test, FollowingTheHintsBrushesNineToSixteenAndTheMonsterLaughs
     }
     EXPECT_FALSE(touchOn()) << "the glance at the last tooth leaves touch off for the ending";
     ASSERT_TRUE(sim.RunUntil([&] { return monster().CurrentAnimation() == "fun"; }, 3));
+    EXPECT_LT(Distance(game()->focusFollowNode->position(), game()->focusDefaultPositionNode->position()), 0.05f)
+        << "the eyes are back from the last glance before the laugh";
     EXPECT_EQ(shown(16), 0);
     EXPECT_EQ(Heard("compliments/").size(), 1U);
     ASSERT_TRUE(sim.RunUntil([] { return Scenes::Find<FinalParticles>() != nullptr; }, 6));

@@ -115,10 +115,12 @@ TEST_F(FinalGame18Test, NothingReachesThePathBeforeTheFirstGapAndAHopIsCountedOn
     WaitForTouch();
     EXPECT_THAT(Heard("giggle"), testing::SizeIs(1)) << "only her own giggle as she appears";
     const Vec2 home = hedgehog().position();
+    // How high above a piece's middle her feet are, as she stands on her mound; she stands so on every step.
+    const float standing = home.y - root().Child("path/start").position().y;
     ASSERT_TRUE(FollowHint());
     EXPECT_THAT(Counted(), ElementsAre("1", "2"));
     EXPECT_LT(std::abs(hedgehog().position().x - home.x), 0.01f) << "the path moves under her, she keeps her place";
-    EXPECT_LT(Distance(hedgehog().position(), step(2).position() + Vec2{0, 0.7f}), 0.05f);
+    EXPECT_LT(Distance(hedgehog().position(), step(2).position() + Vec2{0, standing}), 0.05f);
 }
 
 TEST_F(FinalGame18Test, TouchesWhileAStepSettlesAndSheHopsOnReachNothing) {

@@ -142,8 +142,12 @@ TEST_F(FinalGame1Test, TheOneIsTakenWhileTheFingerIsDownAndNothingElseOfItsRound
     ASSERT_TRUE(RoundReady(0));
     Object& one = item(0, "1");
     sim.Press(one.position());
-    sim.SlideTo(basket().position(), 0.4f);
+    sim.SlideTo(basket().position(), 0);
     EXPECT_TRUE(GameHelper::IsObjectInstalled(one)) << "before the finger is lifted";
+    sim.Run(0.28f);
+    const float height = GameHelper::SizeOfSpriteRenderer(basket()).y * basket().worldScale().y;
+    EXPECT_LT(Distance(one.position(), basket().position() + Vec2{0, height}), 0.05f)
+        << "it hops a basket's height above the basket before it sinks in";
     sim.Press(item(0, "2").position());
     sim.Release();
     sim.Release();

@@ -153,6 +153,18 @@ TEST_F(FinalGame2Test, AGarmentGoesOnlyToABoyWhoHasNothingOfItsKindYet) {
     EXPECT_THAT(Heard("common_sound_effect/wrong"), IsEmpty()) << "nothing here is wrong";
 }
 
+TEST_F(FinalGame2Test, AGarmentWithinReachOfBothBoysPlacesGoesToTheFirstBoy) {
+    ASSERT_TRUE(RoundReady());
+    // The first boy's place moved beside the second's: the garment comes nearer the second, but within reach of both.
+    target(0, 0).SetPosition(target(1, 0).position() + Vec2{0.1f * H(), 0});
+    Object& first = garment(0, "1");
+    sim.Press(first.position());
+    sim.SlideTo(target(1, 0).position() + Vec2{0.04f * H(), 0}, 0);
+    EXPECT_TRUE(GameHelper::IsObjectInstalled(target(0, 0)));
+    EXPECT_FALSE(GameHelper::IsObjectInstalled(target(1, 0)));
+    sim.Release();
+}
+
 TEST_F(FinalGame2Test, ABoyInTheMiddleOfHisGiggleTakesNothingLetGoOverHim) {
     ASSERT_TRUE(RoundReady());
     const Vec2 over = boy(0).position() + Vec2{0, 0.3f * H()};

@@ -128,9 +128,12 @@ TEST_F(FinalGame9Test, AVegetableLetGoAwayFromThePotGoesHomeAndNothingElseIsTake
     WaitForPlay();
     const Vec2 rest = vegetable(3).position();
     const Vec2 near = front().position() + Vec2{-0.17f * H(), 0.05f * H()};
-    sim.Drag(rest, near);
+    // Let go while it still swells from the pick-up.
+    sim.Drag(rest, near, 0.05f);
     EXPECT_FALSE(GameHelper::IsObjectInstalled(vegetable(3))) << "a release is never a drop into the pot";
     EXPECT_EQ(vegetable(3).Require<SpriteRenderer>().order, 15);
+    sim.Run(0.12f);
+    EXPECT_FLOAT_EQ(vegetable(3).scale().x, 1) << "it is back to its size at once, long before it is home";
     sim.Run(2 * Distance(near, rest) / H() + 0.05f);
     EXPECT_THAT(vegetable(3).position(), IsAt(rest.x, rest.y));
     EXPECT_THAT(Heard("wrong"), IsEmpty());

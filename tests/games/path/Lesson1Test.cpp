@@ -49,11 +49,27 @@ protected:
     }
 
     std::vector<std::string> Numbers() const { return Heard("English/numbers/"); }
+
+    /// The volumes at which the clips whose names contain `part` started.
+    std::vector<float> VolumesOf(std::string_view part) const {
+        std::vector<float> volumes;
+        for (const auto& playing : sim.speaker.history) {
+            if (playing->id.find(part) != std::string::npos) {
+                volumes.push_back(playing->volume);
+            }
+        }
+        return volumes;
+    }
 };
 
 TEST_F(Lesson1, FollowingTheHintGivesTheElephantTheBallAndTheVoiceSaysOne) {
     WaitForTheBall();
     EXPECT_THAT(Heard("levels/number1/task1"), testing::SizeIs(1));
+    const std::vector<float> rolls = VolumesOf("ball_appear");
+    ASSERT_THAT(rolls, testing::SizeIs(1));
+    EXPECT_THAT(VolumesOf("step"),
+                testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::FloatEq(0.75f * rolls[0]))))
+        << "the elephant's footsteps sound under the rest";
     const auto hint = Hint();
     ASSERT_TRUE(hint);
     sim.Drag(hint->points[0], hint->points[1]);
@@ -90,7 +106,12 @@ TEST_F(Lesson1, ABallLetGoShortOfTheElephantRollsHomeAndTheHandComesBack) {
     sim.Drag(home, shortOf);
     EXPECT_THAT(Numbers(), IsEmpty()) << "not within reach yet";
     const float homeTime = Distance(shortOf, home) / 10.8f;
-    sim.Run(homeTime + 0.1f);
+    float farthest = 0;
+    for (float t = 0; t < homeTime + 0.1f; t += 1 / 60.0f) {
+        sim.Run(1 / 60.0f);
+        farthest = std::max(farthest, Distance(ball().position(), shortOf));
+    }
+    EXPECT_LE(farthest, Distance(shortOf, home) + 0.01f) << "straight home, without overshooting";
     EXPECT_THAT(ball().position(), IsAt(home.x, home.y));
     EXPECT_FLOAT_EQ(ball().scale().x, 2) << "back at the size at which it waits";
 

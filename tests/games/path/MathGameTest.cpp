@@ -74,6 +74,7 @@ TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
         bool firstStays = false;
         std::vector<std::tuple<std::string, bool, float>> firstFigures;  // name, muted, x
         std::array<float, 5> equationY{};
+        std::array<std::string, 5> firstEquationAnimations;
     } seen;
     sim.afterFrame = [&] {
         MathGame* math = Scenes::Find<MathGame>();
@@ -86,6 +87,15 @@ TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
         seen.firstFigures.clear();
         for (const Ref<BaseNumber>& figure : first.GetAllInTree<BaseNumber>()) {
             seen.firstFigures.emplace_back(figure->object().name, figure->isMuted, figure->object().position().x);
+        }
+        if (math->roundId == 2) {
+            const MathAnimation& aside = first.Require<MathAnimation>();
+            const std::array<Object*, 5> equation{&aside.slots[0]->Child(0), aside.sign.get(),
+                                                  &aside.slots[1]->Child(0), aside.equal.get(),
+                                                  &aside.slots[2]->Child(0)};
+            for (std::size_t i = 0; i < equation.size(); ++i) {
+                seen.firstEquationAnimations[i] = equation[i]->Require<Skeleton>().CurrentAnimation();
+            }
         }
         MathAnimation& last = *math->mathAnimation;
         if (std::ranges::any_of(last.slots, [](const Ref<Object>& slot) { return slot->childCount() == 0; })) {
@@ -121,6 +131,8 @@ TEST_P(EveryNumber, FollowingTheHintsMakesItsSumsAndHandsOverToItsFinalGame) {
             EXPECT_TRUE(muted) << name << " makes no more sounds";
             EXPECT_GT(std::abs(x), Screen::worldSize().x / 2);
         }
+        EXPECT_THAT(seen.firstEquationAnimations, ElementsAre("move", "move", "move", "move", Not("move")))
+            << "the addends and the signs walk away, and the sum rides on its slot";
     }
 
     // The last sum is said as its pieces hop onto the middle line, and the runner knocks them off the screen:

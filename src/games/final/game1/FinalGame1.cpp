@@ -139,15 +139,16 @@ Object* FinalGame1::SnapTarget(const Object& item) {
 
 bool FinalGame1::IsWrongDrop(const Object& item) { return item.name != rightItem && NearBasket(item); }
 
-/// The 1 hops onto the rim and sinks into its place among those of earlier rounds; the others fly back up.
+/// The 1 hops a basket's height above the basket's middle and sinks into its place among those of earlier rounds;
+/// the others fly back up.
 Routine FinalGame1::OnObjectOnTarget(Ref<Object> item) {
     for (const Ref<Object>& each : currentItems) {
         each->Require<Collider>().SetEnabled(false);
     }
     GameHelper::InstallObject(*item);
     item->SetParent(*basket);
-    const float rim = GameHelper::SizeOfSpriteRenderer(*basket).y / 2 * basket->worldScale().y;
-    item->MoveTo(basket->position() + Vec2{0, rim}, 0.3f);
+    const float height = GameHelper::SizeOfSpriteRenderer(*basket).y * basket->worldScale().y;
+    item->MoveTo(basket->position() + Vec2{0, height}, 0.3f);
     co_await Wait(0.3f);
 
     Object& place = basket->Child(currentRoundId);

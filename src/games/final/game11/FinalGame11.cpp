@@ -1,5 +1,6 @@
 #include "games/final/game11/FinalGame11.h"
 
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
@@ -60,14 +61,16 @@ void FinalGame11::StartGame() {
     StartRoutine(Introduction());
 }
 
+/// The bunny's taps and leaps are each one of a few takes.
 void FinalGame11::SpineEvent(std::string_view text) {
+    std::string name(text);
     if (text == "tap") {
-        PlaySoundTake(text, 2);
+        name += std::to_string(Random::Range(1, 3));
     } else if (text == "jump") {
-        PlaySoundTake(text, 3);
-    } else {
-        PlaySound(text);
+        name += std::to_string(Random::Range(1, 4));
     }
+    Log::Debug("value: {}", name);
+    PlaySound(name);
 }
 
 void FinalGame11::HideSpine() {

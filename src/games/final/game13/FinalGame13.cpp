@@ -102,8 +102,10 @@ Routine FinalGame13::JumpSpineToStump(Ref<Object> stump) {
     PlaySound("jump");
     EnableStump(*stumps[static_cast<std::size_t>(currentRound - 1)], false, true);
     const float move = jump - jump / 5 - 0.25f * jump;
-    const Vec2 landing = stump->Child("target").position();
-    spine->object().MoveTo(landing, move).With(Ease::Linear);
+    // Where it lands, in the row's own space, so that the frog lands on its stump while the row scrolls on.
+    Object& frog = spine->object();
+    const Vec2 landing = row->ToLocal(stump->Child("target").position()).value_or(frog.localPosition());
+    frog.MoveLocalTo(landing, move).With(Ease::Linear);
     row->MoveXTo(row->position().x - moveScreenDeltaX, move);
     co_await Wait(std::max(0.0f, jump - jump / 5 - 0.6f));
     SpeakerController::PlayNumber(currentRound, true, false);

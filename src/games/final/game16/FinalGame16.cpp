@@ -152,9 +152,12 @@ Routine FinalGame16::Glance(Vec2 tooth) {
     }
 }
 
+/// The eyes go on following until the monster sinks, so that they are back from the last glance first.
 Routine FinalGame16::Farewell() {
     co_await Wait(1);
-    BeginEnding();
+    StopHint();
+    SetTouchEnaled(false);
+    SpeakerController::PlayCompliment();
     if (SpriteRenderer* last = NumberPicture(allTeeth)) {
         last->FadeTo(0, 0.1f);
     }
@@ -162,6 +165,7 @@ Routine FinalGame16::Farewell() {
     const float laugh = GameHelper::PlayOnce(*spine, "fun");
     Say("laugh");
     co_await Wait(laugh);
+    gameEnded = true;
     PlaySound("sink");
     spine->object().MoveBy(GetScreenSizeInWorldPoint(0, -1), 1).With(Ease::InOutSine);
     co_await Wait(1);

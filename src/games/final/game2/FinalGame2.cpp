@@ -142,8 +142,13 @@ bool FinalGame2::IsPiece(const Object& hit) const { return !IsBoy(hit); }
 
 void FinalGame2::OnPickUp(Object& /*garment*/) { PlayEffect(getSE); }
 
+/// Either boy's place of the round will do, the first boy's first.
 Object* FinalGame2::SnapTarget(const Object& garment) {
-    return NearestFree(roundSlots, garment.position(), ScreenShare(snapRadius));
+    const auto near = std::ranges::find_if(roundSlots, [&](const Ref<Object>& target) {
+        return !GameHelper::IsObjectInstalled(*target) &&
+               Distance(target->position(), garment.position()) < ScreenShare(snapRadius);
+    });
+    return near == roundSlots.end() ? nullptr : near->get();
 }
 
 Object* FinalGame2::FreeTargetOf(const Object& hit) {

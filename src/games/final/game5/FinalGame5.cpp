@@ -128,7 +128,7 @@ void FinalGame5::ShowClouds(float scale) const {
     // Growing, the cloud forms from the head outwards; shrinking, it goes the other way.
     for (std::size_t k = 0; k < _clouds.size(); ++k) {
         const std::size_t part = scale > 0 ? _clouds.size() - 1 - k : k;
-        _clouds[part]->ScaleTo(scale, 0.2f).With(Ease::Linear).After(0.2f * static_cast<float>(k));
+        _clouds[part]->ScaleTo(scale, 0.2f).After(0.2f * static_cast<float>(k));
     }
 }
 

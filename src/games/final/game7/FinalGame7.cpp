@@ -1,5 +1,6 @@
 #include "games/final/game7/FinalGame7.h"
 
+#include "engine/input/Collider.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
@@ -110,6 +111,9 @@ Routine FinalGame7::ColorTheRainbow(Ref<Object> stripe, Vec2 tapPoint) {
 Routine FinalGame7::HideSpine() { co_await StartRoutine(GameHelper::PlayInTurn(spine, {"fun", "disapear"})); }
 
 void FinalGame7::GameHintLogic() {
+    for (const Ref<Collider>& collider : rainbow->GetAllInTree<Collider>()) {
+        Log::Debug("s: {}--counter: {}", collider->object().name, activeCounter);
+    }
     if (Object* stripe = FreeNamed(items, std::to_string(activeCounter))) {
         HintTap(stripe->Child(targetName).position());
     }

@@ -130,8 +130,11 @@ bool FinalGame8::IsRightDrop(const Object& /*group*/, Vec2 point) {
     return std::ranges::any_of(hits, [](const Ref<Collider>& hit) { return hit->object().name == pizzaName; });
 }
 
+/// The group springs back to its size on its way home.
 void FinalGame8::ReturnObjectToBack(Object& group) {
+    const float time = GetAnimationTimeBetweenObjects(group.position(), itemsPosByName[group.name], returnSpeed);
     FinalGame::ReturnObjectToBack(group);
+    group.ScaleTo(1, time).With(Ease::OutBack);
     RaisePieces(group, -heldRaise);
 }
 

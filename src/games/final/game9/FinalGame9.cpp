@@ -15,8 +15,9 @@ constexpr Vec2 stoveIn{0.5f, 0.25f};
 constexpr Vec2 guestAway{-0.2f, 0.05f};
 /// A vegetable within this many screen heights of the pot's front dives in.
 constexpr float snapRadius = 0.15f;
-/// The order of a vegetable going home, under one that is held.
+/// The order of a vegetable going home, under one that is held, and how soon it is back to its size.
 constexpr int restOrder = 15;
+constexpr float regrowTime = 0.1f;
 /// How far above the pot a vegetable flies before it dives, in screen heights, and how small it gets.
 constexpr float diveHeight = 0.2f;
 constexpr float diveScale = 0.6f;
@@ -147,6 +148,11 @@ void FinalGame9::OnPickUp(Object& /*vegetable*/) { PlayEffect(getSE); }
 
 Object* FinalGame9::SnapTarget(const Object& vegetable) {
     return Distance(slot->position(), vegetable.position()) < ScreenShare(snapRadius) ? slot.get() : nullptr;
+}
+
+void FinalGame9::ReturnObjectToBack(Object& vegetable) {
+    FinalGame::ReturnObjectToBack(vegetable);
+    vegetable.ScaleTo(1, regrowTime);
 }
 
 Routine FinalGame9::OnObjectOnTarget(Ref<Object> vegetable) {

@@ -23,6 +23,8 @@ protected:
     void OnPickUp(Object& vegetable) override;
     Object* SnapTarget(const Object& vegetable) override;
     Routine OnObjectOnTarget(Ref<Object> vegetable) override;
+    /// A vegetable is back to its size at once on its way home.
+    void ReturnObjectToBack(Object& vegetable) override;
 
 private:
     Routine Introduction();

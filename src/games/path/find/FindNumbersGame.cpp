@@ -96,7 +96,7 @@ Routine FindNumbersGame::ShowSlots() {
 Routine FindNumbersGame::ShowNumbers() {
     for (const Ref<Object>& copy : numbers) {
         SoundsPlayerCustom::PlaySoundAlternate(*audioController, objectAppearScaleSE, true, 1, false);
-        copy->ScaleTo(1, growTime).With(Ease::OutBack);
+        copy->ScaleTo(1, growTime);
         co_await Wait(growStagger);
     }
     co_await Wait(growTime - growStagger);

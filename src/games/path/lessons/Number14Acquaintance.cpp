@@ -11,7 +11,7 @@ namespace tavo {
 namespace {
 
 /// Screen heights from the bottom: where the bowl and the tap stand in play, and where they wait out of sight.
-constexpr float aquariumShownY = 0.3f;
+constexpr float aquariumShownY = 0.33f;
 constexpr float aquariumHiddenY = -0.5f;
 constexpr float tapShownY = 0.85f;
 constexpr float tapHiddenY = 1.4f;

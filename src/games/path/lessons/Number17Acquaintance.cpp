@@ -144,6 +144,7 @@ Routine Number17Acquaintance::JumpSpineToLeave(Ref<Object> leave) {
         Leaves[i]->MoveBy(-GetScreenSizeInWorldPoint(0, padSink), sinkTime).With(Ease::InBack);
         co_await Wait(0.1f);
     }
+    // The host takes the scene away at once, and the last pad sinks from the middle of the screen.
     co_await Wait(sinkTime);
     LoadNextGame();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/voice/SpeakerController.h"
+#include "shell/sound/SoundsPlayerCustom.h"
 
 namespace tavo {
 namespace {
@@ -16,6 +17,8 @@ constexpr float walkSpeed = 1;
 constexpr float rollSpeed = 1.2f;
 constexpr float handOverTime = 0.2f;
 constexpr float ballFadeTime = 0.1f;
+/// Its footsteps come at every step, so they sound under the rest.
+constexpr float stepVolume = 0.75f;
 
 }  // namespace
 
@@ -28,7 +31,12 @@ void Number1Acquaintance::StartGame() {
     pieceScale = ball->scale().x;
     GameHelper::SetAnimation(*spine, Skeleton::mainTrack, "idle", true);
     spine->color.a = 0;
-    ListenToCharacter();
+    ListenTo(*spine, [this](std::string_view name) {
+        if (const Clip clip = PlayFromList(name, sounds); clip && audioController) {
+            const bool step = name == "step1" || name == "step2";
+            SoundsPlayerCustom::PlaySoundAlternate(*audioController, clip, true, step ? stepVolume : 1, false);
+        }
+    });
 
     spineInitPos = spine->object().position();
     ballInitPos = ball->position();
@@ -96,6 +104,7 @@ Routine Number1Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     co_await Wait(1);
 
     SpeakerController::PlayCompliment();
+    // It sets off as its walk begins, so that it never slides on its feet while it still throws.
     co_await Wait(spine->Duration("ball_play") + spine->Duration("ball_throw") - 1);
 
     // Wholly out of sight before the host takes over.
@@ -105,6 +114,14 @@ Routine Number1Acquaintance::OnObjectOnTarget(Ref<Object> piece) {
     character.MoveTo(exit, time).With(Ease::Linear);
     co_await Wait(time);
     LoadNextGame();
+}
+
+/// The ball rolls straight home, with no overshoot.
+void Number1Acquaintance::ReturnObjectToBack(Object& piece) {
+    piece.KillTweens();
+    const float time = GetAnimationTimeBetweenObjects(piece.position(), ballInitPos, returnSpeed);
+    piece.MoveTo(ballInitPos, time);
+    piece.ScaleTo(pieceScale, time);
 }
 
 void Number1Acquaintance::GameHintLogic() {

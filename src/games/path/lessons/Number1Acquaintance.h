@@ -16,6 +16,7 @@ protected:
     Object* SnapTarget(const Object& piece) override;
     Routine OnObjectOnTarget(Ref<Object> piece) override;
     void OnPickUp(Object& piece) override;
+    void ReturnObjectToBack(Object& piece) override;
 
 private:
     Routine Introduction();

@@ -81,7 +81,7 @@ void Number5Acquaintance::ShowItems(int beadID) {
     bead.tag = std::to_string(beadID + 1);
     bead.SetParent(**holder, Object::Keep::Local);
     // Only a bead that has grown can be picked up.
-    bead.ScaleTo(1, beadGrowTime).With(Ease::OutBack).OnComplete(bead, [&bead] { bead.Add<BoxCollider>(); });
+    bead.ScaleTo(1, beadGrowTime).OnComplete(bead, [&bead] { bead.Add<BoxCollider>(); });
     PlaySound("beads_appear");
     itemsPosByName[bead.name] = (*holder)->position();
     (*holder)->tag = busyTag;

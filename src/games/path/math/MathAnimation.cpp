@@ -226,7 +226,8 @@ Routine MathAnimation::MoveAllNumbersAside() {
     co_await PutNumbersOnCenter(equation);
 
     constexpr float asideTime = 2;
-    for (const Ref<Object>& item : equation) {
+    // The sum rides away on its slot at rest; the rest of the equation walks.
+    for (const Ref<Object>& item : {equation[0], sign, equation[2], equal}) {
         SpineOf(*item).SetAnimation(Skeleton::mainTrack, "move", true);
     }
     const float left = GetScreenPosInWorldPoint(leftOffScreen, 0).x;
