@@ -98,5 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ShelfData::apps.empty()) {
         ShelfData::OnCloseForParents(ShelfData::apps.front()->bundleId);
     }
+    // So that the next input starts from no stored order, as this one did.
+    for (const ShelfData::Item& app : ShelfData::clonesApps) {
+        KeyValueStore::DeleteKey("app_" + app->bundleId);
+        KeyValueStore::DeleteKey("score_" + app->bundleId);
+    }
     return 0;
 }
