@@ -50,7 +50,13 @@ TEST_F(Store, HoldsTheOldOrTheNewContentsAfterAKillAtAnyInstant) {
 }
 
 TEST_F(Store, ADamagedFileIsSetAsideAndNoEarlierOneIsLost) {
-    const std::vector<std::string> damaged{R"({"a": 1, "b")", "", "[1]", R"({"a": 1, "b": [2]})"};
+    // A number too big for an int is damage too, whether it would read as negative or not.
+    const std::vector<std::string> damaged{R"({"a": 1, "b")",
+                                           "",
+                                           "[1]",
+                                           R"({"a": 1, "b": [2]})",
+                                           R"({"a": 1, "b": 2147483648})",
+                                           R"({"a": 1, "b": 18446744073709551615})"};
     for (const std::string& text : damaged) {
         ASSERT_TRUE(Files::WriteAtomically(file, text));
         const KeyValueStore store(file);

@@ -146,6 +146,10 @@ TEST_F(AmazonRateUs, TheCountersRequestComesAtOnceWhenTheScoreIsReached) {
         EXPECT_EQ(KeyValueStore::GetInt(score), asks ? 0 : stored);
         sim.device.alerts.clear();
     }
+    KeyValueStore::SetInt(score, std::numeric_limits<int>::max());
+    rateUs.IncreamentScore(2);
+    EXPECT_EQ(KeyValueStore::GetInt(score), std::numeric_limits<int>::max()) << "a damaged score holds at its top";
+
     PassDays(3);
     KeyValueStore::DeleteKey(rated);
     rateUs.ShowIfNeeded(0, 100);

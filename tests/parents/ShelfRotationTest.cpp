@@ -121,6 +121,25 @@ TEST_F(ShelfRotation, VisitsAndClosesMoveTheScores) {
     EXPECT_NE(Rotate(), afterVisit);
 }
 
+TEST_F(ShelfRotation, ScoresAtTheBoundsOfAWholeNumberHoldThere) {
+    // A damaged settings file may hold any whole number as a score. C's is read first, and B's counts on from it.
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    Shelve({"A", "B", "C"});
+    KeyValueStore::SetInt("score_com.maker.A", highest);
+    KeyValueStore::SetInt("score_com.maker.C", lowest);
+    EXPECT_THAT(Rotate(), ElementsAre("A 2147483647", "C -2147483648", "B -2147483648"));
+
+    ShelfData::OnNotInstalledAppHasOpened(Id("C"));
+    EXPECT_EQ(Find("A")->score, highest);
+    EXPECT_EQ(Find("B")->score, lowest + 3);
+    EXPECT_EQ(Find("C")->score, lowest);
+    Close();
+    Close();
+    EXPECT_EQ(Find("A")->score, highest - 2);
+    EXPECT_EQ(Find("C")->score, lowest + 1);
+}
+
 TEST_F(ShelfRotation, EqualScoresComeInReverse) {
     Shelve({"A", "B", "C"});
     Find("B")->score = 5;

@@ -420,6 +420,11 @@ TEST_F(Records, TheRecordsTellThePlatformAndTheStoreAndCountEverySession) {
     EXPECT_EQ(data.launchSource, LaunchSource::notification) << "what the app was opened by";
     EXPECT_EQ(data.platform, before.platform);
     EXPECT_EQ(data.appVersion, before.appVersion);
+
+    // A damaged settings file may hold any whole number.
+    KeyValueStore::SetInt("LaunchCount", std::numeric_limits<int>::max());
+    data.NewSession();
+    EXPECT_EQ(data.launchCount, std::numeric_limits<int>::max()) << "the count holds at its top";
 }
 
 TEST_F(TabletRecords, ATabletIsT) { EXPECT_EQ(AnalyticsData().idiom, "T"); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -35,6 +37,12 @@ inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 inline float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
 inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+
+/// The sum, held at the bounds of an int; for counts and scores that come from the store, which may hold any.
+constexpr int AddClamped(int a, int b) {
+    return static_cast<int>(std::clamp(std::int64_t{a} + b, std::int64_t{std::numeric_limits<int>::min()},
+                                       std::int64_t{std::numeric_limits<int>::max()}));
+}
 
 constexpr float Lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)}; }

@@ -8,6 +8,15 @@
 #include "engine/core/Log.h"
 
 namespace tavo {
+namespace {
+
+/// A number above the largest signed 64-bit one is kept unsigned, and must be read so, or it would wrap.
+bool IsWholeNumberOfAnInt(const nlohmann::json& value) {
+    return value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                      : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+}  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code error;
@@ -25,7 +34,7 @@ bool KeyValueStore::Parse(const std::string& text) {
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             _values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+        } else if (IsWholeNumberOfAnInt(value)) {
             _values[key] = value.get<int>();
         } else {
             return false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Math.h"
 #include "engine/storage/KeyValueStore.h"
 #include "parents/rateus/RateUsLocalization.h"
 #include "shell/bindings/BuildSettings.h"
@@ -56,7 +57,7 @@ void RateUs::ShowRateUsPopup(bool isCounter) {
     }
 }
 
-void RateUs::IncreamentScore(int increment) { SetScore(GetScore() + increment); }
+void RateUs::IncreamentScore(int increment) { SetScore(AddClamped(GetScore(), increment)); }
 
 void RateUs::ShowIfNeeded(int firstScore, int repeatedScore) {
     if (GetScore() >= (GetRated() ? repeatedScore : firstScore)) {

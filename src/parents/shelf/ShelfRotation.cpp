@@ -3,6 +3,7 @@
 // others rise, so the featured app changes over time. A change of any install state starts the scores again.
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/storage/KeyValueStore.h"
 #include "parents/shelf/ShelfData.h"
 #include "shell/bindings/BuildSettings.h"
@@ -82,7 +83,7 @@ std::vector<ShelfData::Item> ShelfData::ShelfRotationLogic() {
         if (KeyValueStore::HasKey(ScoreKey(app))) {
             counter = KeyValueStore::GetInt(ScoreKey(app));
         } else {
-            counter -= counterStep;
+            counter = AddClamped(counter, -counterStep);
             KeyValueStore::SetInt(ScoreKey(app), counter);
         }
         app->score = counter;
@@ -135,7 +136,8 @@ void ShelfData::OnNotInstalledAppHasOpened(const std::string& bundleId) {
     hasOpenedTheMarket = true;
     const int others = static_cast<int>(notInstalledApps.size()) - 1;
     for (const Item& app : apps) {
-        app->score += app->bundleId == bundleId ? -visitStep * (others < 0 ? 1 : others) : visitStep;
+        app->score =
+            AddClamped(app->score, app->bundleId == bundleId ? -visitStep * (others < 0 ? 1 : others) : visitStep);
         StoreScore(app);
     }
 }
@@ -145,10 +147,10 @@ void ShelfData::OnCloseForParents(const std::string& bundleId) {
         const int others = static_cast<int>(notInstalledApps.size()) - 1;
         for (const Item& app : apps) {
             if (app->bundleId == bundleId) {
-                app->score -= closeStep * (others < 0 ? 1 : others);
+                app->score = AddClamped(app->score, -closeStep * (others < 0 ? 1 : others));
                 StoreScore(app);
             } else if (std::ranges::find(notInstalledApps, app) != notInstalledApps.end()) {
-                app->score += closeStep;
+                app->score = AddClamped(app->score, closeStep);
                 StoreScore(app);
             }
         }

@@ -130,6 +130,14 @@ TEST_F(GameBase, EveryFifthFinishedGameAsksForARatingAndStartsTheCountAgain) {
     }
     EXPECT_THAT(stored, ElementsAre(1, 2, 3, 4, 0, 1));
     EXPECT_THAT(requests, ElementsAre(0, 0, 0, 0, 1, 1));
+
+    // A damaged settings file may hold any whole number: at the top of an int the count asks, and starts again.
+    KeyValueStore::SetInt(finishedGamesKey, std::numeric_limits<int>::max());
+    Object::Create("final").Add<CountingGame>();
+    sim.Step();
+    Scenes::Find<CountingGame>()->OnGameEnded();
+    EXPECT_FALSE(KeyValueStore::HasKey(finishedGamesKey));
+    TakeFaults();
 }
 
 TEST_F(GameBase, AGameEndsOnceHoweverOftenItAsks) {

@@ -1,5 +1,6 @@
 #include "games/core/base/BaseGameClass.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -282,7 +283,7 @@ void BaseGameClass::OnGameEnded() {
     if (!KeyValueStore::HasKey(finishedGamesKey)) {
         KeyValueStore::SetInt(finishedGamesKey, 1);
     } else {
-        const int finished = KeyValueStore::GetInt(finishedGamesKey) + 1;
+        const int finished = AddClamped(KeyValueStore::GetInt(finishedGamesKey), 1);
         KeyValueStore::SetInt(finishedGamesKey, finished);
         if (finished >= gamesBetweenRatings) {
             if (RateUs::instance) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/ports/Platform.h"
 #include "engine/storage/KeyValueStore.h"
@@ -75,7 +76,7 @@ std::string AnalyticsData::GetSessionID() { return NewIdentifier(); }
 std::int64_t AnalyticsData::GetSessionStartTime() { return UnixSeconds(); }
 
 int AnalyticsData::GetLaunchCount() {
-    const int count = KeyValueStore::GetInt(launchCountKey) + 1;
+    const int count = AddClamped(KeyValueStore::GetInt(launchCountKey), 1);
     KeyValueStore::SetInt(launchCountKey, count);
     return count;
 }
