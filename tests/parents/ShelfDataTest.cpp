@@ -303,5 +303,22 @@ TEST_F(ShelfUrl, TheLanguageCodeAndTheStoreNameThePath) {
     EXPECT_EQ(ShelfData::GetShelfUrl("iw"), "https://shelf.test/shelf/v3/amazon/metadata.iw.json");
 }
 
+TEST(ShelfContent, AScoreThatNoIntHoldsReadsAsAbsent) {
+    struct Case {
+        const char* score;
+        int read;
+    };
+    for (const Case& c :
+         {Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1}, Case{"2147483648", 0},
+          Case{"-2147483649", 0}, Case{"9223372036854775808", 0}, Case{"18446744073709551615", 0}, Case{"1e3", 0}}) {
+        const std::string text = fmt::format(
+            R"({{"apps": [{{"bundleId": "com.maker.a", "score": {0}, "serverDefinedScore": {0}}}]}})", c.score);
+        const std::optional<ShelfData::ContentJson> content = ShelfData::ParseContent(text);
+        ASSERT_TRUE(content && content->apps.size() == 1) << c.score;
+        EXPECT_EQ(content->apps[0]->score, c.read) << c.score;
+        EXPECT_EQ(content->apps[0]->serverDefinedScore, c.read) << c.score;
+    }
+}
+
 }  // namespace
 }  // namespace tavo

@@ -56,6 +56,10 @@ int WholeOf(const json& object, const char* member) {
     if (found == object.end() || !found->is_number_integer()) {
         return 0;
     }
+    // A number above the largest signed 64-bit one is kept unsigned, and as a signed one would wrap to a small one.
+    if (found->is_number_unsigned() && found->get<std::uint64_t>() > std::numeric_limits<int>::max()) {
+        return 0;
+    }
     const auto value = found->get<std::int64_t>();
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
                ? static_cast<int>(value)
