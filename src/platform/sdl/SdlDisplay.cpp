@@ -37,6 +37,18 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Multiplies each colour by its alpha, rounding to the nearest: (x + (x >> 8)) >> 8 with x = c * a + 128 is exactly
+/// c * a / 255 rounded, and it leaves an opaque pixel as it was, so the loop needs no branch and runs in vectors.
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+        const std::uint32_t alpha = pixels[i + 3];
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            const std::uint32_t x = pixels[channel] * alpha + 128;
+            pixels[channel] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        }
+    }
+}
+
 /// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged.
 void AddMipmaps(SDL_Texture* texture) {
     auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
@@ -102,11 +114,8 @@ public:
         if (!_texture) {
             return;
         }
-        for (std::size_t i = 0; _context->premultiplied && i < bitmap.pixels.size(); i += 4) {
-            const int alpha = bitmap.pixels[i + 3];
-            for (std::size_t channel = i; alpha < 255 && channel < i + 3; ++channel) {
-                bitmap.pixels[channel] = static_cast<std::uint8_t>((bitmap.pixels[channel] * alpha + 127) / 255);
-            }
+        if (_context->premultiplied) {
+            Premultiply(bitmap.pixels);
         }
         SDL_UpdateTexture(get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(get(), _context->blend);
