@@ -49,6 +49,22 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
     }
 }
 
+/// Has the driver keep room for mipmaps from the start. SDL makes a texture of one level, which the driver would make
+/// anew and copy its pixels into when the mipmaps come; a texture of another size is made anew at once, and made for
+/// mipmaps when the filter asks for them, so this passes through one pixel before settling on the real size.
+void ReserveMipmaps(SDL_Texture* texture, int width, int height) {
+    auto* image =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    auto* set = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    if (image && set && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapLevels);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SDL_GL_UnbindTexture(texture);
+    }
+}
+
 /// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged.
 void AddMipmaps(SDL_Texture* texture) {
     auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
@@ -116,6 +132,9 @@ public:
         }
         if (_context->premultiplied) {
             Premultiply(bitmap.pixels);
+        }
+        if (_context->isOpenGl) {
+            ReserveMipmaps(get(), bitmap.width, bitmap.height);
         }
         SDL_UpdateTexture(get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(get(), _context->blend);
