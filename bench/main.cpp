@@ -141,7 +141,8 @@ public:
 private:
     tavo::Tracked _listener;
     bool _subscribed = false;
-    int _loads = 0;
+    /// The first frame is the one that loads the first scene, before anything could subscribe to hear of it.
+    int _loads = 1;
     int _lastNumber = 0;
     std::map<std::string, SceneCosts> _scenes;
     std::vector<long> _lapPeaks;

@@ -37,6 +37,34 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Multiplies each colour by its alpha, rounding to the nearest: (x + (x >> 8)) >> 8 with x = c * a + 128 is exactly
+/// c * a / 255 rounded, and it leaves an opaque pixel as it was, so the loop needs no branch and runs in vectors.
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+        const std::uint32_t alpha = pixels[i + 3];
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            const std::uint32_t x = pixels[channel] * alpha + 128;
+            pixels[channel] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        }
+    }
+}
+
+/// Has the driver keep room for mipmaps from the start. SDL makes a texture of one level, which the driver would make
+/// anew and copy its pixels into when the mipmaps come; a texture of another size is made anew at once, and made for
+/// mipmaps when the filter asks for them, so this passes through one pixel before settling on the real size.
+void ReserveMipmaps(SDL_Texture* texture, int width, int height) {
+    auto* image =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    auto* set = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    if (image && set && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapLevels);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SDL_GL_UnbindTexture(texture);
+    }
+}
+
 /// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged.
 void AddMipmaps(SDL_Texture* texture) {
     auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
@@ -102,11 +130,11 @@ public:
         if (!_texture) {
             return;
         }
-        for (std::size_t i = 0; _context->premultiplied && i < bitmap.pixels.size(); i += 4) {
-            const int alpha = bitmap.pixels[i + 3];
-            for (std::size_t channel = i; alpha < 255 && channel < i + 3; ++channel) {
-                bitmap.pixels[channel] = static_cast<std::uint8_t>((bitmap.pixels[channel] * alpha + 127) / 255);
-            }
+        if (_context->premultiplied) {
+            Premultiply(bitmap.pixels);
+        }
+        if (_context->isOpenGl) {
+            ReserveMipmaps(get(), bitmap.width, bitmap.height);
         }
         SDL_UpdateTexture(get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(get(), _context->blend);

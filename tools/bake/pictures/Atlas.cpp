@@ -87,42 +87,73 @@ std::string EncodePng(std::vector<std::uint32_t>& pixels, int width, int height)
 
 }  // namespace
 
-void Atlas::Add(std::string name, Cutout cutout, Vec2 pivot, nlohmann::json details) {
-    const auto same = std::ranges::find_if(
-        _pictures, [&](const Cutout& other) { return other.width == cutout.width && other.pixels == cutout.pixels; });
-    const auto picture = static_cast<std::size_t>(same - _pictures.begin());
+void Atlas::Add(std::string name, Cutout cutout, Vec2 pivot, nlohmann::json details, const std::string& group) {
+    const auto groupIndex = static_cast<std::size_t>(std::ranges::find(_groups, group) - _groups.begin());
+    if (groupIndex == _groups.size()) {
+        _groups.push_back(group);
+    }
+    std::size_t picture = 0;
+    while (picture < _pictures.size() && (_groupOf[picture] != groupIndex || _pictures[picture].width != cutout.width ||
+                                          _pictures[picture].pixels != cutout.pixels)) {
+        ++picture;
+    }
     const Rect bounds = ToWorld(Rect{cutout.area.min - pivot, cutout.area.max - pivot});
     _entries.push_back({std::move(name), picture, bounds, std::move(details)});
     if (picture == _pictures.size()) {
         _pictures.push_back(std::move(cutout));
+        _groupOf.push_back(groupIndex);
     }
 }
 
 Outputs Atlas::Write(const std::string& path, nlohmann::json sheet) const {
-    const Packing packing = BestPacking(_pictures);
+    // Each group is packed apart, and its pages follow those of the groups before it.
+    struct Place {
+        Spot spot;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Place> places(_pictures.size());
     Outputs outputs;
-    for (int page = 0; !_pictures.empty() && page < std::ssize(packing.heights); ++page) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(packing.width) * packing.heights[page]);
+    int firstPage = 0;
+    for (std::size_t group = 0; group < _groups.size(); ++group) {
+        std::vector<std::size_t> members;
+        std::vector<Cutout> pictures;
         for (std::size_t i = 0; i < _pictures.size(); ++i) {
-            const Cutout& picture = _pictures[i];
-            const Spot spot = packing.spots[i];
-            for (int y = 0; spot.page == page && y < picture.height; ++y) {
-                std::copy_n(&picture.pixels[y * picture.width], picture.width,
-                            &pixels[(spot.y + y) * packing.width + spot.x]);
+            if (_groupOf[i] == group) {
+                members.push_back(i);
+                pictures.push_back(_pictures[i]);
             }
         }
-        outputs[fmt::format("{}.{}.png", path, page)] = EncodePng(pixels, packing.width, packing.heights[page]);
+        const Packing packing = BestPacking(pictures);
+        for (int page = 0; page < std::ssize(packing.heights); ++page) {
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(packing.width) * packing.heights[page]);
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                const Cutout& picture = pictures[i];
+                const Spot spot = packing.spots[i];
+                for (int y = 0; spot.page == page && y < picture.height; ++y) {
+                    std::copy_n(&picture.pixels[y * picture.width], picture.width,
+                                &pixels[(spot.y + y) * packing.width + spot.x]);
+                }
+            }
+            outputs[fmt::format("{}.{}.png", path, firstPage + page)] =
+                EncodePng(pixels, packing.width, packing.heights[page]);
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const Spot spot = packing.spots[i];
+            places[members[i]] = {{firstPage + spot.page, spot.x, spot.y}, packing.width, packing.heights[spot.page]};
+        }
+        firstPage += static_cast<int>(packing.heights.size());
     }
 
     sheet["sprites"] = nlohmann::json::object();
     for (const auto& [name, picture, bounds, details] : _entries) {
-        const Spot spot = packing.spots[picture];
-        const double width = packing.width;
-        const double height = packing.heights[spot.page];
+        const Place& place = places[picture];
+        const double width = place.width;
+        const double height = place.height;
         nlohmann::json& entry = sheet["sprites"][name] = details;
-        entry["page"] = spot.page;
-        entry["uv"] = {spot.x / width, spot.y / height, (spot.x + _pictures[picture].width) / width,
-                       (spot.y + _pictures[picture].height) / height};
+        entry["page"] = place.spot.page;
+        entry["uv"] = {place.spot.x / width, place.spot.y / height, (place.spot.x + _pictures[picture].width) / width,
+                       (place.spot.y + _pictures[picture].height) / height};
         entry["bounds"] = {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
     }
     outputs[path + ".sheet"] = sheet.dump();
