@@ -113,7 +113,8 @@ TEST_F(FinalGame19Test, QuickTapsCountInTheirOrderAndTheEndingTakesNoTapOnTheBea
     EXPECT_THAT(Counted(), testing::SizeIs(19));
 }
 
-/// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the robot played by following the hand.
+/// Not a check but a look: with TAVO_FRAMES naming a folder, moments of the bear and its snowball played by following
+/// the hand.
 class FinalGame19Frames : public FinalGame19Test, public testing::WithParamInterface<Vec2> {
 protected:
     FinalGame19Frames() : FinalGame19Test(GetParam()) {}
