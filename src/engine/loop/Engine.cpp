@@ -96,7 +96,13 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
 }
 
 const DrawList& Engine::Draw() {
-    Stage::Draw(_drawList);
+    // What the last frame kept ready out of view loads now that it has been shown.
+    for (const auto& page : std::exchange(_unseenPages, {})) {
+        if (const auto kept = page.lock()) {
+            kept->texture();
+        }
+    }
+    Stage::Draw(_drawList, &_unseenPages);
     return _drawList;
 }
 
