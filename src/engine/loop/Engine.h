@@ -52,8 +52,9 @@ private:
     Input _input;
     Scenes _scenes;
     DrawList _drawList;
-    /// Pages that only sprites out of view needed in the last frame.
+    /// Pages that only sprites out of view needed in the first frame.
     std::vector<std::weak_ptr<SheetPage>> _unseenPages;
+    bool _drawn = false;
     bool _paused = false;
     double _lastStepSeconds = 0;
 };

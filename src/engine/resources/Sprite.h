@@ -9,8 +9,8 @@
 namespace tavo {
 
 /// A page of a sheet. Its picture is decoded and handed to the display only when a sprite on it is first drawn (in
-/// view, or out of view once the frame is shown), since a scene often names many sprites of a sheet (every number's,
-/// say) and shows a few of them.
+/// view, or out of view; in the very first frame, once it is shown), since a scene often names many sprites of a sheet
+/// (every number's, say) and shows a few of them.
 class SheetPage {
 public:
     /// A picture of the package, read when first drawn.
