@@ -51,5 +51,19 @@ TEST_F(SheetPages, APageIsDecodedOnceAndOnlyWhenASpriteOnItIsDrawn) {
     EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page is decoded once";
 }
 
+TEST_F(SheetPages, TheFirstFrameLoadsThePageOfAThingOutOfViewOnlyOnceItIsShown) {
+    Show("near", {});
+    Show("far", {40, 0});
+    sim.Step();
+    EXPECT_EQ(sim.engine().Draw().batches.size(), 1u);
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the first frame waited for a page that it does not show";
+    sim.Step();
+    sim.engine().Draw();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
+    sim.Step();
+    sim.engine().Draw();
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page is decoded once";
+}
+
 }  // namespace
 }  // namespace tavo

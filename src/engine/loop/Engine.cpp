@@ -96,7 +96,14 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
 }
 
 const DrawList& Engine::Draw() {
-    Stage::Draw(_drawList);
+    // The first frame shows the window as soon as it can, and what is out of view in it loads on the next. Later
+    // frames load it with the scene that brings it, in the frame that is slow for loading the scene all the same.
+    for (const auto& page : std::exchange(_unseenPages, {})) {
+        if (const auto kept = page.lock()) {
+            kept->texture();
+        }
+    }
+    Stage::Draw(_drawList, std::exchange(_drawn, true) ? nullptr : &_unseenPages);
     return _drawList;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ports/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -49,6 +52,9 @@ private:
     Input _input;
     Scenes _scenes;
     DrawList _drawList;
+    /// Pages that only sprites out of view needed in the first frame.
+    std::vector<std::weak_ptr<SheetPage>> _unseenPages;
+    bool _drawn = false;
     bool _paused = false;
     double _lastStepSeconds = 0;
 };

@@ -22,13 +22,19 @@ void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Aff
 
 void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                   Color color) {
+    const Affine toDisplay = WorldToDisplay() * toWorld;
+    const bool unseen =
+        color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty();
     // A sprite out of view loads its picture all the same, so that a thing that scrolls or slides into view later
-    // does not halt the frame in which it does.
+    // does not halt the frame in which it does; but it need not hold up the frame that does not show it.
+    if (unseen && sprite && sprite->page && _unseen && !sprite->page->loaded()) {
+        _unseen->push_back(sprite->page);
+        return;
+    }
     if (sprite) {
         texture = sprite->texture();
     }
-    const Affine toDisplay = WorldToDisplay() * toWorld;
-    if (color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty()) {
+    if (unseen) {
         return;
     }
     if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip) {

@@ -8,7 +8,10 @@ namespace tavo {
 /// Adds quads in world space to a draw list, batching those that can share a draw call.
 class Painter {
 public:
-    explicit Painter(DrawList& list) : _list(list) {}
+    /// The pages of sprites out of view that are not loaded yet go to `unseen`, when given, for the caller to load
+    /// once the frame is shown; without it they load at once.
+    explicit Painter(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen = nullptr)
+        : _list(list), _unseen(unseen) {}
 
     /// Limits what follows to a rectangle of the world, or lifts the limit.
     void SetClip(const std::optional<Rect>& clip);
@@ -29,6 +32,7 @@ private:
              Color color);
 
     DrawList& _list;
+    std::vector<std::weak_ptr<SheetPage>>* _unseen;
     std::optional<Rect> _clip;
 };
 

@@ -61,12 +61,12 @@ std::vector<Item> Collect() {
     return items;
 }
 
-void Draw(DrawList& list) {
+void Draw(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen) {
     const Camera* camera = Camera::Main();
     list.background = camera ? camera->background : Color::White();
     list.vertices.clear();
     list.batches.clear();
-    Painter painter(list);
+    Painter painter(list, unseen);
     for (const Item& item : Collect()) {
         if (item.state.alpha > 0 && item.renderer->color.a > 0 && !(item.state.clip && item.state.clip->empty())) {
             painter.SetClip(item.state.clip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -26,7 +27,8 @@ struct Item {
 /// Every live renderer, from back to front.
 std::vector<Item> Collect();
 
-/// Fills `list` with the picture of this moment.
-void Draw(DrawList& list);
+/// Fills `list` with the picture of this moment. The pages that only sprites out of view need go to `unseen`, when
+/// given, to be loaded after the frame is shown; without it they load at once.
+void Draw(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen = nullptr);
 
 }  // namespace tavo::Stage

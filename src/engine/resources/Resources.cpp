@@ -3,6 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <physfs.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace tavo {
@@ -10,6 +15,59 @@ namespace {
 
 /// No resource of ours comes near this; an archive that claims more is damaged.
 constexpr PHYSFS_sint64 largestFile = 64 << 20;
+
+/// An archive's file through a buffered stream. Reading an archive's directory takes a few small reads for each of its
+/// thousands of entries, which are as many system calls when unbuffered.
+struct BufferedFile {
+    static constexpr std::size_t bufferBytes = 256 << 10;
+
+    std::string path;
+    std::FILE* file;
+    std::vector<char> buffer = std::vector<char>(bufferBytes);
+
+    static PHYSFS_Io* Open(const std::string& path) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file) {
+            return nullptr;
+        }
+        auto* opened = new BufferedFile{path, file};
+        std::setvbuf(file, opened->buffer.data(), _IOFBF, opened->buffer.size());
+        return new PHYSFS_Io{0,        opened,  &ReadFrom,  &WriteTo, &SeekIn,
+                             &PlaceIn, &SizeOf, &Duplicate, &FlushOf, &Destroy};
+    }
+
+    static std::FILE* Of(PHYSFS_Io* io) { return static_cast<BufferedFile*>(io->opaque)->file; }
+
+    static PHYSFS_sint64 ReadFrom(PHYSFS_Io* io, void* bytes, PHYSFS_uint64 length) {
+        const std::size_t read = std::fread(bytes, 1, static_cast<std::size_t>(length), Of(io));
+        return read < length && std::ferror(Of(io)) ? -1 : static_cast<PHYSFS_sint64>(read);
+    }
+    static PHYSFS_sint64 WriteTo(PHYSFS_Io* /*io*/, const void* /*bytes*/, PHYSFS_uint64 /*length*/) { return -1; }
+    static int SeekIn(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+        return std::fseek(Of(io), static_cast<long>(offset), SEEK_SET) == 0 ? 1 : 0;
+    }
+    static PHYSFS_sint64 PlaceIn(PHYSFS_Io* io) { return std::ftell(Of(io)); }
+    static PHYSFS_sint64 SizeOf(PHYSFS_Io* io) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(static_cast<BufferedFile*>(io->opaque)->path, error);
+        return error ? -1 : static_cast<PHYSFS_sint64>(size);
+    }
+    static PHYSFS_Io* Duplicate(PHYSFS_Io* io) {
+        PHYSFS_Io* copy = Open(static_cast<BufferedFile*>(io->opaque)->path);
+        if (copy && !SeekIn(copy, static_cast<PHYSFS_uint64>(PlaceIn(io)))) {
+            Destroy(copy);
+            return nullptr;
+        }
+        return copy;
+    }
+    static int FlushOf(PHYSFS_Io* /*io*/) { return 1; }
+    static void Destroy(PHYSFS_Io* io) {
+        auto* opened = static_cast<BufferedFile*>(io->opaque);
+        std::fclose(opened->file);
+        delete opened;
+        delete io;
+    }
+};
 
 }  // namespace
 
@@ -22,7 +80,22 @@ Resources::Resources(const std::filesystem::path& package) {
 
 Resources::~Resources() { PHYSFS_deinit(); }
 
-bool Resources::Mount(const std::filesystem::path& archive) { return PHYSFS_mount(archive.c_str(), nullptr, 1) != 0; }
+bool Resources::Mount(const std::filesystem::path& archive) {
+    // A folder mounts as it is; an archive file through a buffered stream, under its own path, so that it unmounts and
+    // is found as a source under that path.
+    if (std::filesystem::is_directory(archive)) {
+        return PHYSFS_mount(archive.c_str(), nullptr, 1) != 0;
+    }
+    PHYSFS_Io* io = BufferedFile::Open(archive.string());
+    if (!io) {
+        return false;
+    }
+    if (PHYSFS_mountIo(io, archive.c_str(), nullptr, 1) == 0) {
+        BufferedFile::Destroy(io);
+        return false;
+    }
+    return true;
+}
 
 void Resources::Unmount(const std::filesystem::path& archive) {
     PHYSFS_unmount(archive.c_str());

@@ -9,7 +9,8 @@
 namespace tavo {
 
 /// A page of a sheet. Its picture is decoded and handed to the display only when a sprite on it is first drawn (in
-/// view or not), since a scene often names many sprites of a sheet (every number's, say) and shows a few of them.
+/// view, or out of view; in the very first frame, once it is shown), since a scene often names many sprites of a sheet
+/// (every number's, say) and shows a few of them.
 class SheetPage {
 public:
     /// A picture of the package, read when first drawn.
@@ -18,6 +19,7 @@ public:
     explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _loaded(true) {}
 
     Texture* texture();
+    bool loaded() const { return _loaded; }
 
 private:
     std::string _file;
