@@ -28,7 +28,13 @@
 
 namespace {
 
+using Wall = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
 constexpr int numbers = 20;
+constexpr double frameSeconds = 1.0 / 60;
+/// What the real frame loop gives to making textures after each frame.
+constexpr double uploadSeconds = 0.25 * frameSeconds;
 
 double ThreadSeconds() {
     timespec now{};
@@ -75,14 +81,25 @@ public:
         }
         const double step = sim.engine().lastStepSeconds();
         const double start = ThreadSeconds();
+        const auto begun = Wall::now();
         const tavo::DrawList& frame = sim.engine().Draw();
         const double seconds = step + ThreadSeconds() - start;
+        // A frame that waits for pictures decoded on other threads takes longer than its own thread's time.
+        const auto drawn = Wall::now();
+        const double waited = step + Seconds(drawn - begun).count();
+        sim.engine().LoadPictures(uploadSeconds);
+        _mostUpload = std::max(_mostUpload, Seconds(Wall::now() - drawn).count());
+        // The play runs faster than time, except while pictures load out of the way: then each frame takes as long
+        // as on the real display, so that they get the time that they would get there.
+        if (sim.engine().loadingPictures()) {
+            std::this_thread::sleep_until(begun + std::chrono::duration_cast<Wall::duration>(Seconds(frameSeconds)));
+        }
 
         const std::vector<tavo::Object*> roots = tavo::Scenes::roots();
         SceneCosts& costs = _scenes[roots.empty() ? std::string() : roots.back()->name];
         costs.mostDrawCalls = std::max(costs.mostDrawCalls, frame.batches.size());
         if (std::exchange(_loads, 0) > 0) {
-            costs.slowestChange = std::max(costs.slowestChange, seconds);
+            costs.slowestChange = std::max(costs.slowestChange, waited);
         } else {
             costs.frames.push_back(seconds);
         }
@@ -132,6 +149,7 @@ public:
         out << fmt::format("update_p99_ms {:.3f} {}\n", busiestP99 * 1e3, busiest);
         out << fmt::format("draw_calls {} {}\n", most ? most->mostDrawCalls : 0, mostDrawn);
         out << fmt::format("scene_change_ms {:.2f} {}\n", slowest ? slowest->slowestChange * 1e3 : 0, slowestChange);
+        out << fmt::format("upload_ms {:.2f}\n", _mostUpload * 1e3);
         for (std::size_t lap = 0; lap < _lapPeaks.size(); ++lap) {
             out << fmt::format("lap{}_peak_kib {}\nlap{}_end_kib {}\n", lap + 1, _lapPeaks[lap], lap + 1,
                                _lapEnds[lap]);
@@ -147,6 +165,7 @@ private:
     std::map<std::string, SceneCosts> _scenes;
     std::vector<long> _lapPeaks;
     std::vector<long> _lapEnds;
+    double _mostUpload = 0;
 };
 
 int Play(int laps, const std::string& detailsFile) {

@@ -1,12 +1,18 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Stage.h"
+#include "engine/resources/PageLoader.h"
 #include "platform/sdl/Pictures.h"
 #include "support/EngineTest.h"
 
 namespace tavo {
 namespace {
 
-/// A sheet of two pages, whose second page is no picture: decoding it is a fault, which shows when it happens.
+/// A sheet of two pages, whose second page is no picture: decoding it is a fault, which shows when its texture is
+/// made.
 class SheetPages : public EngineTest {
 protected:
     SheetPages() : EngineTest({1920, 1080}, true) {
@@ -24,45 +30,120 @@ protected:
         return thing;
     }
 
-    void DrawFrame() {
+    const DrawList& DrawFrame() {
         sim.Step();
-        Stage::Draw(frame);
+        return sim.engine().Draw();
     }
 
-    DrawList frame;
+    /// Gives the workers the time that they need, as the frame loop would over several frames.
+    void LetPicturesLoad() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (sim.engine().loadingPictures() && std::chrono::steady_clock::now() < deadline) {
+            sim.engine().LoadPictures(0.001);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 };
 
-TEST_F(SheetPages, APageIsDecodedOnceAndOnlyWhenASpriteOnItIsDrawn) {
-    Show("near", {});
-    Object& hidden = Show("far", {});
-    hidden.SetActive(false);
+TEST_F(SheetPages, APictureIsReadiedOnlyWhenItsSpriteIsInViewOrNearIt) {
+    Object& thing = Show("far", {});
+    thing.SetActive(false);
     DrawFrame();
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the page of a hidden thing was decoded";
-    ASSERT_EQ(frame.batches.size(), 1u);
-    EXPECT_NE(frame.batches[0].texture, nullptr);
+    LetPicturesLoad();
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the picture of a hidden thing was decoded";
 
-    // Out of view it is drawn all the same, and decoded, so that it is ready when it comes into view.
-    hidden.SetLocalPosition({40, 0});
-    hidden.SetActive(true);
-    DrawFrame();
+    // Far off the screen nothing is readied; just beyond its edge, it is, out of the way of the frame.
+    thing.SetActive(true);
+    thing.SetLocalPosition({60, 0});
+    EXPECT_THAT(DrawFrame().batches, IsEmpty());
+    LetPicturesLoad();
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the picture of a thing far away was decoded";
+    thing.SetLocalPosition({11, 0});
+    EXPECT_THAT(DrawFrame().batches, IsEmpty());
+    LetPicturesLoad();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
-    hidden.SetLocalPosition({});
-    DrawFrame();
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page is decoded once";
+
+    thing.SetLocalPosition({});
+    EXPECT_EQ(DrawFrame().batches.size(), 1u);
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a picture is decoded once";
 }
 
-TEST_F(SheetPages, TheFirstFrameLoadsThePageOfAThingOutOfViewOnlyOnceItIsShown) {
-    Show("near", {});
-    Show("far", {40, 0});
-    sim.Step();
-    EXPECT_EQ(sim.engine().Draw().batches.size(), 1u);
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the first frame waited for a page that it does not show";
-    sim.Step();
-    sim.engine().Draw();
+TEST_F(SheetPages, AThingThatComesIntoViewIsDrawnWithItsPictureInThatFrame) {
+    Object& thing = Show("near", {60, 0});
+    DrawFrame();
+    thing.SetLocalPosition({});
+    const DrawList& frame = DrawFrame();
+    ASSERT_EQ(frame.batches.size(), 1u);
+    EXPECT_NE(frame.batches[0].texture, nullptr);
+    EXPECT_EQ(frame.vertices.size(), 4u) << "drawn once, though it waited for its picture";
+}
+
+TEST_F(SheetPages, AClearThingInViewHasItsPictureReadiedForWhenItShows) {
+    Object& thing = Show("far", {});
+    thing.Require<SpriteRenderer>().color.a = 0;
+    EXPECT_THAT(DrawFrame().batches, IsEmpty());
+    LetPicturesLoad();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
-    sim.Step();
-    sim.engine().Draw();
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a page is decoded once";
+}
+
+/// Pretends that a file "W H" is a picture of that size, counting the decodings, and makes textures that know it.
+class SizedPictures : public Display {
+public:
+    struct Made : Texture {
+        int width;
+    };
+
+    Vec2 size() const override { return {100, 100}; }
+    std::optional<Bitmap> Decode(const std::string& file) override {
+        ++decoded;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(file.c_str(), "%d %d", &width, &height) != 2) {
+            return std::nullopt;
+        }
+        return Bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    }
+    std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override {
+        auto made = std::make_shared<Made>();
+        made->width = bitmap.width;
+        return made;
+    }
+    std::shared_ptr<Texture> LoadTexture(std::string file) override { return MakeTexture(*Decode(file)); }
+    void Present(const DrawList& /*frame*/) override {}
+
+    std::atomic<int> decoded = 0;
+};
+
+TEST(PageLoading, EveryPictureAskedForIsDecodedOnceWhetherWaitedForOrLeftToTheWorkers) {
+    SizedPictures display;
+    std::vector<std::pair<int, std::shared_ptr<PageLoader::Job>>> kept;
+    const auto widthOf = [](const std::shared_ptr<Texture>& made) {
+        return made ? static_cast<SizedPictures::Made&>(*made).width : 0;
+    };
+    {
+        PageLoader loader(display, 3);
+        for (int width = 1; width <= 24; ++width) {
+            auto job = PageLoader::Start(fmt::format("{} 2", width));
+            // A third are given up at once, as when a scene goes before its pictures are ready.
+            if (width % 3 != 0) {
+                kept.emplace_back(width, std::move(job));
+            }
+        }
+        // Half are waited for, decoded here if no worker has begun them; the rest are made by the frame loop.
+        for (std::size_t i = 0; i < kept.size(); i += 2) {
+            EXPECT_EQ(widthOf(PageLoader::Finish(*kept[i].second)), kept[i].first) << "waited for";
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (PageLoader::busy() && std::chrono::steady_clock::now() < deadline) {
+            PageLoader::Upload(0.001);
+        }
+        for (const auto& [width, job] : kept) {
+            EXPECT_EQ(widthOf(PageLoader::Made(*job)), width) << "left to the workers";
+        }
+    }
+    EXPECT_LE(display.decoded.load(), 24);
+    EXPECT_GE(display.decoded.load(), static_cast<int>(kept.size()));
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackHost.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavo {
 namespace {
 
@@ -109,6 +113,35 @@ TEST(Desktop, EveryKindOfPngDecodesAsTheSameColoursAndABrokenOneAsNone) {
     std::string scrambled = whole;
     scrambled[scrambled.find("IDAT") + 6] ^= 0x55;
     EXPECT_EQ(Pictures::Decode(scrambled), std::nullopt) << "the pixels' checksum fails";
+}
+
+TEST(Desktop, ATextureFilledBandByBandLooksLikeOneMadeAtOnce) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver never frees some of what it allocates.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    SdlDisplay display(Vec2{64, 300});
+    Bitmap bitmap = Pictures::Blank(64, 300);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        bitmap.pixels[i] = static_cast<std::uint8_t>(i * 7 / 3);
+    }
+    const auto picture = [&](Texture* texture) {
+        DrawList frame;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            frame.vertices.push_back({corner * Vec2{64, 300}, corner, Color::White()});
+        }
+        frame.batches.push_back({texture, std::nullopt, 1});
+        return display.Capture(frame).pixels;
+    };
+
+    const auto upload = display.StartUpload(bitmap);
+    int calls = 1;
+    while (!upload->Continue(0)) {
+        EXPECT_EQ(upload->texture(), nullptr) << "a texture is not handed out half filled";
+        ++calls;
+    }
+    EXPECT_GT(calls, 2);
+    EXPECT_EQ(picture(upload->texture().get()), picture(display.MakeTexture(bitmap).get()));
 }
 
 TEST(Desktop, NoDisplayIsOneClearError) {

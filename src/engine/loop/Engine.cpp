@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include <ctime>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
@@ -59,12 +60,13 @@ Engine::Engine(const Ports& ports, ComponentTable components)
       _random(ports.clock.RandomSeed()),
       _screen(ports.display.size()),
       _store(ports.device.settingsFile()),
+      _pages(ports.display, PageLoader::WorkersFor(std::thread::hardware_concurrency())),
       _resources(ports.device.packagePath()),
       _scenes(WithEngineComponents(std::move(components))) {}
 
 void Engine::Launch(const std::string& scene) {
     Scenes::Load(scene);
-    _scenes.EndFrame();
+    _sceneLoaded = _scenes.EndFrame();
     _scenes.NotifyPause(false);
 }
 
@@ -89,23 +91,30 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
         _scenes.Animate();
         _scenes.Update();
         _routines.Advance();
-        _scenes.EndFrame();
+        _sceneLoaded = _scenes.EndFrame() || _sceneLoaded;
     }
     _store.Flush();
     _lastStepSeconds = ThreadSeconds() - start;
 }
 
 const DrawList& Engine::Draw() {
-    // The first frame shows the window as soon as it can, and what is out of view in it loads on the next. Later
-    // frames load it with the scene that brings it, in the frame that is slow for loading the scene all the same.
-    for (const auto& page : std::exchange(_unseenPages, {})) {
-        if (const auto kept = page.lock()) {
-            kept->texture();
+    // What comes into view without its picture waits for it, all such pictures decoded side by side. The frame that
+    // shows a new scene waits for those of things about to come into view as well, since it is slow all the same.
+    std::vector<std::shared_ptr<SheetPage>> missing;
+    Stage::Draw(_drawList, &missing, std::exchange(_sceneLoaded, false));
+    if (!missing.empty()) {
+        for (const auto& page : missing) {
+            page->Request();
         }
+        for (const auto& page : missing) {
+            page->texture();
+        }
+        Stage::Draw(_drawList);
     }
-    Stage::Draw(_drawList, std::exchange(_drawn, true) ? nullptr : &_unseenPages);
     return _drawList;
 }
+
+void Engine::LoadPictures(double seconds) { PageLoader::Upload(seconds); }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {

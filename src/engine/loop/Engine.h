@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ports/Platform.h"
+#include "engine/resources/PageLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +32,12 @@ public:
     /// The picture of this moment, good until the next step.
     const DrawList& Draw();
 
+    /// Makes textures of the pictures decoded out of the way for about `seconds`: the frame loop's work once a frame
+    /// is shown, while it would otherwise wait for the next.
+    void LoadPictures(double seconds);
+    /// Whether pictures are on their way to textures.
+    bool loadingPictures() const { return PageLoader::busy(); }
+
     bool paused() const { return _paused; }
 
     /// The processor time that this thread spent in the last step, in seconds, so that a busy machine does not
@@ -46,16 +53,16 @@ private:
     Random _random;
     Screen _screen;
     KeyValueStore _store;
+    PageLoader _pages;
     Resources _resources;
     Routines _routines;
     Tweens _tweens;
     Input _input;
     Scenes _scenes;
     DrawList _drawList;
-    /// Pages that only sprites out of view needed in the first frame.
-    std::vector<std::weak_ptr<SheetPage>> _unseenPages;
-    bool _drawn = false;
     bool _paused = false;
+    /// Whether a scene has loaded since the last frame was drawn.
+    bool _sceneLoaded = false;
     double _lastStepSeconds = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -16,11 +17,24 @@ public:
     virtual ~Texture() = default;
 };
 
-/// Rows of red, green, blue and alpha bytes from the top down, not premultiplied.
+/// Rows of red, green, blue and alpha bytes from the top down.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    /// Whether the colours are already multiplied by their alpha, as a display may want them.
+    bool premultiplied = false;
+};
+
+/// A texture that is filled a band of rows at a time, so that a large picture can be made over several frames.
+class TextureUpload {
+public:
+    virtual ~TextureUpload() = default;
+
+    /// Fills more of it, for about `seconds`; true once the texture is whole.
+    virtual bool Continue(double seconds) = 0;
+    /// The texture, once it is whole.
+    virtual std::shared_ptr<Texture> texture() = 0;
 };
 
 /// One frame's picture as quads, back to front, in pixels of the logical screen counted from the top-left.
@@ -49,15 +63,47 @@ public:
     /// The logical screen in pixels.
     virtual Vec2 size() const = 0;
 
-    /// A PNG or JPEG picture; nothing when the bytes are neither, or claim an unreasonable size.
+    /// A PNG or JPEG picture; nothing when the bytes are neither, or claim an unreasonable size. Safe on any thread.
     virtual std::optional<Bitmap> Decode(const std::string& file) = 0;
+
+    /// The same, in the form that makes a texture fastest. Safe on any thread.
+    virtual std::optional<Bitmap> DecodeForTexture(const std::string& file) { return Decode(file); }
 
     virtual std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) = 0;
 
-    /// The texture of one of our own PNG files. A display that seldom draws may put off decoding it.
+    /// Starts making a texture that `Continue` fills.
+    virtual std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap);
+
+    /// The texture of one of our own PNG files, at once. A display that seldom draws may put off decoding it.
     virtual std::shared_ptr<Texture> LoadTexture(std::string file) = 0;
+
+    /// Whether it puts off decoding pictures until they are drawn, so that decoding them ahead would be wasted.
+    virtual bool putsOffDecoding() const { return false; }
 
     virtual void Present(const DrawList& frame) = 0;
 };
+
+/// Makes the texture whole at the first call, for a display that cannot do it by parts.
+class WholeUpload : public TextureUpload {
+public:
+    WholeUpload(Display& display, Bitmap bitmap) : _display(display), _bitmap(std::move(bitmap)) {}
+
+    bool Continue(double /*seconds*/) override {
+        if (!_texture) {
+            _texture = _display.MakeTexture(std::move(_bitmap));
+        }
+        return true;
+    }
+    std::shared_ptr<Texture> texture() override { return _texture; }
+
+private:
+    Display& _display;
+    Bitmap _bitmap;
+    std::shared_ptr<Texture> _texture;
+};
+
+inline std::unique_ptr<TextureUpload> Display::StartUpload(Bitmap bitmap) {
+    return std::make_unique<WholeUpload>(*this, std::move(bitmap));
+}
 
 }  // namespace tavo

@@ -5,6 +5,9 @@
 namespace tavo {
 namespace {
 
+/// How far around the screen, in screens, a thing counts as near it.
+constexpr float nearness = 1;
+
 Affine WorldToDisplay() {
     const float pixels = 1 / Screen::unitsPerPixel();
     return {{pixels, 0}, {0, -pixels}, Screen::size() / 2};
@@ -23,13 +26,26 @@ void Painter::Quad(Texture* texture, const Rect& uv, const Rect& rect, const Aff
 void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                   Color color) {
     const Affine toDisplay = WorldToDisplay() * toWorld;
-    const bool unseen =
-        color.a <= 0 || Intersection(toDisplay.Bounds(rect), _clip.value_or(Rect{{}, Screen::size()})).empty();
-    // A sprite out of view loads its picture all the same, so that a thing that scrolls or slides into view later
-    // does not halt the frame in which it does; but it need not hold up the frame that does not show it.
-    if (unseen && sprite && sprite->page && _unseen && !sprite->page->loaded()) {
-        _unseen->push_back(sprite->page);
-        return;
+    const Rect bounds = toDisplay.Bounds(rect);
+    const bool unseen = color.a <= 0 || Intersection(bounds, _clip.value_or(Rect{{}, Screen::size()})).empty();
+    if (sprite && sprite->page && !sprite->page->loaded()) {
+        if (unseen) {
+            // What is near the view, or clear, may soon be seen: its picture is readied out of the way, so that
+            // the frame in which it comes into view need not wait. What is far off waits until it comes near.
+            const Vec2 screen = Screen::size();
+            if (!Intersection(bounds, Rect{screen * -nearness, screen * (1 + nearness)}).empty()) {
+                sprite->page->Request();
+                if (_withNear && _missing) {
+                    _missing->push_back(sprite->page);
+                }
+            }
+            return;
+        }
+        if (_missing) {
+            sprite->page->Request();
+            _missing->push_back(sprite->page);
+            return;
+        }
     }
     if (sprite) {
         texture = sprite->texture();

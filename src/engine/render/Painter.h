@@ -8,10 +8,11 @@ namespace tavo {
 /// Adds quads in world space to a draw list, batching those that can share a draw call.
 class Painter {
 public:
-    /// The pages of sprites out of view that are not loaded yet go to `unseen`, when given, for the caller to load
-    /// once the frame is shown; without it they load at once.
-    explicit Painter(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen = nullptr)
-        : _list(list), _unseen(unseen) {}
+    /// A sprite in view whose page is not ready is left out, and its page goes to `missing`, when given, for the
+    /// caller to wait for them all at once and paint again; without it, each page is readied as it comes. The pages
+    /// of things near the view, or clear, are readied out of the way, or go to `missing` as well when `withNear`.
+    explicit Painter(DrawList& list, std::vector<std::shared_ptr<SheetPage>>* missing = nullptr, bool withNear = false)
+        : _list(list), _missing(missing), _withNear(withNear) {}
 
     /// Limits what follows to a rectangle of the world, or lifts the limit.
     void SetClip(const std::optional<Rect>& clip);
@@ -32,7 +33,8 @@ private:
              Color color);
 
     DrawList& _list;
-    std::vector<std::weak_ptr<SheetPage>>* _unseen;
+    std::vector<std::shared_ptr<SheetPage>>* _missing;
+    bool _withNear;
     std::optional<Rect> _clip;
 };
 

@@ -61,14 +61,15 @@ std::vector<Item> Collect() {
     return items;
 }
 
-void Draw(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen) {
+void Draw(DrawList& list, std::vector<std::shared_ptr<SheetPage>>* missing, bool withNear) {
     const Camera* camera = Camera::Main();
     list.background = camera ? camera->background : Color::White();
     list.vertices.clear();
     list.batches.clear();
-    Painter painter(list, unseen);
+    Painter painter(list, missing, withNear);
     for (const Item& item : Collect()) {
-        if (item.state.alpha > 0 && item.renderer->color.a > 0 && !(item.state.clip && item.state.clip->empty())) {
+        // A clear thing is passed over by the painter, which readies its pictures for when it shows.
+        if (!(item.state.clip && item.state.clip->empty())) {
             painter.SetClip(item.state.clip);
             item.renderer->Draw(painter, item.state);
         }

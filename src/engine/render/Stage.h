@@ -27,8 +27,9 @@ struct Item {
 /// Every live renderer, from back to front.
 std::vector<Item> Collect();
 
-/// Fills `list` with the picture of this moment. The pages that only sprites out of view need go to `unseen`, when
-/// given, to be loaded after the frame is shown; without it they load at once.
-void Draw(DrawList& list, std::vector<std::weak_ptr<SheetPage>>* unseen = nullptr);
+/// Fills `list` with the picture of this moment. Sprites in view whose pages are not ready are left out and their
+/// pages go to `missing`, when given, with those of things near the view or clear as well when `withNear`; without
+/// it they are readied at once.
+void Draw(DrawList& list, std::vector<std::shared_ptr<SheetPage>>* missing = nullptr, bool withNear = false);
 
 }  // namespace tavo::Stage

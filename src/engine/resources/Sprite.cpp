@@ -53,9 +53,37 @@ std::shared_ptr<const Sheet> ReadSheet(const std::string& path) {
 
 }  // namespace
 
+void SheetPage::Request() {
+    if (_ready || _job) {
+        return;
+    }
+    std::string file = Resources::Read(_file).value_or("");
+    if (Platform::display().putsOffDecoding()) {
+        _texture = Platform::display().LoadTexture(std::move(file));
+        _ready = true;
+    } else {
+        _job = PageLoader::Start(std::move(file));
+    }
+}
+
+bool SheetPage::loaded() {
+    if (!_ready && _job) {
+        if ((_texture = PageLoader::Made(*_job))) {
+            _ready = true;
+            _job.reset();
+        }
+    }
+    return _ready;
+}
+
 Texture* SheetPage::texture() {
-    if (!std::exchange(_loaded, true)) {
-        _texture = Platform::display().LoadTexture(Resources::Read(_file).value_or(""));
+    if (!loaded()) {
+        Request();
+        if (_job) {
+            _texture = PageLoader::Finish(*_job);
+            _ready = true;
+            _job.reset();
+        }
     }
     return _texture.get();
 }
@@ -100,6 +128,12 @@ Sprite MakeSprite(std::string name, Bitmap bitmap) {
         Rect::Around({}, Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} / pixelsPerUnit);
     frame->page = std::make_shared<SheetPage>(Platform::display().MakeTexture(std::move(bitmap)));
     return frame;
+}
+
+void Prefetch(const Sprite& sprite) {
+    if (sprite && sprite->page) {
+        sprite->page->Request();
+    }
 }
 
 }  // namespace tavo

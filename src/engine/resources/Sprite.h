@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ports/Display.h"
+#include "engine/resources/PageLoader.h"
 
 namespace tavo {
 
@@ -16,15 +17,20 @@ public:
     /// A picture of the package, read when first drawn.
     explicit SheetPage(std::string file) : _file(std::move(file)) {}
     /// A picture that is already the display's.
-    explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _loaded(true) {}
+    explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _ready(true) {}
 
+    /// Starts readying the picture out of the way, unless that has begun.
+    void Request();
+    /// Whether the picture is ready to draw.
+    bool loaded();
+    /// The picture, which this readies at once, or waits for, when it is not ready.
     Texture* texture();
-    bool loaded() const { return _loaded; }
 
 private:
     std::string _file;
+    std::shared_ptr<PageLoader::Job> _job;
     std::shared_ptr<Texture> _texture;
-    bool _loaded = false;
+    bool _ready = false;
 };
 
 /// One picture of a sheet.
@@ -55,5 +61,8 @@ Sprite FindSprite(const std::string& path);
 Sprite LoadSprite(const std::string& path);
 /// A sprite of a whole picture that comes from outside the package, with its pivot in the middle.
 Sprite MakeSprite(std::string name, Bitmap bitmap);
+/// Starts readying the picture of a sprite that is to be drawn soon, so that the frame that first shows it need not
+/// wait for it.
+void Prefetch(const Sprite& sprite);
 
 }  // namespace tavo

@@ -134,7 +134,7 @@ void Scenes::NotifyPause(bool paused) {
     ForEachRunning([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
-void Scenes::EndFrame() {
+bool Scenes::EndFrame() {
     RunFirstFrames();
     DestroyDoomed();
     const auto requests = std::exchange(_loadRequests, {});
@@ -148,6 +148,7 @@ void Scenes::EndFrame() {
         DestroyDoomed();
         Resources::ReleaseUnused();
     }
+    return !requests.empty();
 }
 
 void Scenes::Perform(const LoadRequest& request) {

@@ -56,7 +56,8 @@ public:
     void Animate();
     void Update();
     void NotifyPause(bool paused);
-    void EndFrame();
+    /// True when it loaded a scene.
+    bool EndFrame();
 
 private:
     friend class Component;

@@ -17,6 +17,8 @@ using Seconds = std::chrono::duration<double>;
 using Steady = std::chrono::steady_clock;
 
 constexpr int idleMilliseconds = 1000;
+/// The share of a frame's time that goes to making textures of pictures decoded out of the way.
+constexpr double uploadShare = 0.25;
 
 /// SDL reports the first finger on a touch screen as the left mouse button, so there is one pointer.
 std::optional<InputEvent> Translate(const SDL_Event& event, float screenHeight) {
@@ -87,6 +89,7 @@ void DesktopPlatform::Run(Engine& engine) {
         engine.Step(static_cast<float>(Seconds(now - std::exchange(lastFrame, now)).count()), TakeEvents());
         if (!_minimised) {
             _display.Present(engine.Draw());
+            engine.LoadPictures(uploadShare / _device.frameRate());
         }
         if (engine.paused()) {
             _device.ShowDueNotifications(_clock.UnixMilliseconds() / 1000);

@@ -2,8 +2,11 @@
 
 #include <SDL_opengl.h>
 
+#include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/Owned.h"
@@ -123,24 +126,32 @@ struct SdlDisplay::Context {
 
 class SdlDisplay::SdlTexture : public Texture {
 public:
-    SdlTexture(std::shared_ptr<Context> context, Bitmap bitmap)
+    SdlTexture(std::shared_ptr<Context> context, int width, int height)
         : _context(std::move(context)),
-          _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     bitmap.width, bitmap.height)) {
-        if (!_texture) {
-            return;
+          _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width,
+                                     height)) {
+        if (_texture && _context->isOpenGl) {
+            ReserveMipmaps(get(), width, height);
         }
-        if (_context->premultiplied) {
-            Premultiply(bitmap.pixels);
+    }
+
+    /// Fills `count` rows from `first`, with pixels in the form that `Ready` leaves them.
+    void Fill(const Bitmap& bitmap, int first, int count) {
+        if (_texture) {
+            const SDL_Rect rows{0, first, bitmap.width, count};
+            SDL_UpdateTexture(get(), &rows, bitmap.pixels.data() + std::size_t{4} * bitmap.width * first,
+                              bitmap.width * 4);
         }
-        if (_context->isOpenGl) {
-            ReserveMipmaps(get(), bitmap.width, bitmap.height);
-        }
-        SDL_UpdateTexture(get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetTextureBlendMode(get(), _context->blend);
-        SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
-        if (_context->isOpenGl) {
-            AddMipmaps(get());
+    }
+
+    /// Once every row is filled.
+    void Finish() {
+        if (_texture) {
+            SDL_SetTextureBlendMode(get(), _context->blend);
+            SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+            if (_context->isOpenGl) {
+                AddMipmaps(get());
+            }
         }
     }
 
@@ -149,6 +160,51 @@ public:
 private:
     std::shared_ptr<Context> _context;
     Owned<SDL_Texture, SDL_DestroyTexture> _texture;
+};
+
+/// Fills a texture a band of rows at a time, each band as large as the time left allows, judged by the last.
+class SdlDisplay::SdlUpload : public TextureUpload {
+public:
+    SdlUpload(const std::shared_ptr<Context>& context, Bitmap bitmap)
+        : _bitmap(std::move(bitmap)), _texture(std::make_shared<SdlTexture>(context, _bitmap.width, _bitmap.height)) {}
+
+    bool Continue(double seconds) override {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        while (_filled < _bitmap.height) {
+            const auto start = Clock::now();
+            const int rows = std::min(_bitmap.height - _filled, _rowsPerBand);
+            _texture->Fill(_bitmap, _filled, rows);
+            _filled += rows;
+            const auto end = Clock::now();
+            if (end >= deadline) {
+                break;
+            }
+            const double rowSeconds = std::chrono::duration<double>(end - start).count() / rows;
+            const double left = std::chrono::duration<double>(deadline - end).count();
+            const double rowsLeft = std::min(left / std::max(rowSeconds, 1e-9), static_cast<double>(_bitmap.height));
+            _rowsPerBand = std::max(1, static_cast<int>(rowsLeft));
+        }
+        if (_filled < _bitmap.height) {
+            return false;
+        }
+        if (!std::exchange(_finished, true)) {
+            _texture->Finish();
+            _bitmap = {};
+        }
+        return true;
+    }
+
+    std::shared_ptr<Texture> texture() override { return _finished ? _texture : nullptr; }
+
+private:
+    static constexpr int firstBand = 16;
+
+    Bitmap _bitmap;
+    std::shared_ptr<SdlTexture> _texture;
+    int _filled = 0;
+    int _rowsPerBand = firstBand;
+    bool _finished = false;
 };
 
 SdlDisplay::SdlDisplay(const std::string& title) : _context(std::make_shared<Context>()) {
@@ -181,8 +237,30 @@ SdlDisplay::SdlDisplay(Vec2 size) : _size(size) {
 
 std::optional<Bitmap> SdlDisplay::Decode(const std::string& file) { return Pictures::Decode(file); }
 
+std::optional<Bitmap> SdlDisplay::DecodeForTexture(const std::string& file) {
+    auto bitmap = Decode(file);
+    if (bitmap) {
+        Ready(*bitmap);
+    }
+    return bitmap;
+}
+
+void SdlDisplay::Ready(Bitmap& bitmap) const {
+    if (_context->premultiplied && !std::exchange(bitmap.premultiplied, true)) {
+        Premultiply(bitmap.pixels);
+    }
+}
+
 std::shared_ptr<Texture> SdlDisplay::MakeTexture(Bitmap bitmap) {
-    return std::make_shared<SdlTexture>(_context, std::move(bitmap));
+    Ready(bitmap);
+    SdlUpload upload(_context, std::move(bitmap));
+    upload.Continue(std::numeric_limits<double>::infinity());
+    return upload.texture();
+}
+
+std::unique_ptr<TextureUpload> SdlDisplay::StartUpload(Bitmap bitmap) {
+    Ready(bitmap);
+    return std::make_unique<SdlUpload>(_context, std::move(bitmap));
 }
 
 std::shared_ptr<Texture> SdlDisplay::LoadTexture(std::string file) {

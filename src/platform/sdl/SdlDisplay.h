@@ -14,7 +14,9 @@ public:
 
     Vec2 size() const override { return _size; }
     std::optional<Bitmap> Decode(const std::string& file) override;
+    std::optional<Bitmap> DecodeForTexture(const std::string& file) override;
     std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override;
+    std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap) override;
     std::shared_ptr<Texture> LoadTexture(std::string file) override;
     void Present(const DrawList& frame) override;
 
@@ -23,7 +25,10 @@ public:
 private:
     struct Context;
     class SdlTexture;
+    class SdlUpload;
 
+    /// Puts the pixels in the form that its textures take.
+    void Ready(Bitmap& bitmap) const;
     void Render(const DrawList& frame);
 
     /// Shared with the textures, which must be freed before it.

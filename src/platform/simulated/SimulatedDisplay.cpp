@@ -18,6 +18,7 @@ public:
     using Make = std::function<std::shared_ptr<Texture>(Display&)>;
 
     explicit DeferredTexture(Make make) : _make(std::move(make)) {}
+    explicit DeferredTexture(std::shared_ptr<Texture> real) : _real(std::move(real)) {}
 
     Texture* On(Display& display) {
         if (!_real) {
@@ -31,13 +32,61 @@ private:
     std::shared_ptr<Texture> _real;
 };
 
+/// The real display's upload, whose texture is handed out as one of ours.
+class EagerUpload : public TextureUpload {
+public:
+    explicit EagerUpload(std::unique_ptr<TextureUpload> real) : _real(std::move(real)) {}
+
+    bool Continue(double seconds) override {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler driverLeaks;
+#endif
+        return _real->Continue(seconds);
+    }
+
+    std::shared_ptr<Texture> texture() override {
+        if (!_texture) {
+            if (auto real = _real->texture()) {
+                _texture = std::make_shared<DeferredTexture>(std::move(real));
+            }
+        }
+        return _texture;
+    }
+
+private:
+    std::unique_ptr<TextureUpload> _real;
+    std::shared_ptr<Texture> _texture;
+};
+
 }  // namespace
 
-SimulatedDisplay::SimulatedDisplay(Vec2 size, bool eager) : _size(size), _eager(eager) {}
+SimulatedDisplay::SimulatedDisplay(Vec2 size, bool eager) : _size(size), _eager(eager) {
+    if (eager) {
+        // Pictures are decoded on other threads in the real display's form, which it must be there to tell.
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler driverLeaks;
+#endif
+        Real();
+    }
+}
 
 SimulatedDisplay::~SimulatedDisplay() = default;
 
 std::optional<Bitmap> SimulatedDisplay::Decode(const std::string& file) { return Pictures::Decode(file); }
+
+std::optional<Bitmap> SimulatedDisplay::DecodeForTexture(const std::string& file) {
+    return _eager ? _real->DecodeForTexture(file) : Decode(file);
+}
+
+std::unique_ptr<TextureUpload> SimulatedDisplay::StartUpload(Bitmap bitmap) {
+    if (!_eager) {
+        return Display::StartUpload(std::move(bitmap));
+    }
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    return std::make_unique<EagerUpload>(Real().StartUpload(std::move(bitmap)));
+}
 
 std::shared_ptr<Texture> SimulatedDisplay::MakeTexture(Bitmap bitmap) {
     return Made(std::make_shared<DeferredTexture>(

@@ -33,6 +33,8 @@ constexpr float popTime = 0.1f;
 
 Color Opaque(int red, int green, int blue) { return Color::Bytes(red, green, blue); }
 
+std::string BalloonSprite(int digit, int colour) { return fmt::format("{}{}_{}", spriteFolder, digit, colour); }
+
 }  // namespace
 
 std::vector<int> FinalParticles::GetIntArray(int num) {
@@ -58,6 +60,9 @@ void FinalParticles::OnCreated() {
 void FinalParticles::OnFirstFrame() {
     activeBalloonIds = GetIntArray(currentNumber);
     for (const int digit : activeBalloonIds) {
+        for (int k = 1; k <= colorCount; ++k) {
+            Prefetch(LoadSprite(BalloonSprite(digit, k)));
+        }
         Object& prefab = Object::Create("balloon" + std::to_string(digit), &object());
         auto& sprite = prefab.Add<SpriteRenderer>();
         sprite.layer = SortingLayer::Top;
@@ -102,7 +107,7 @@ void FinalParticles::AnimateBallon(Object& balloon) {
     const int digit = Random::Pick(activeBalloonIds);
     const int k = Random::Range(1, colorCount + 1);
     auto& sprite = balloon.Require<SpriteRenderer>();
-    sprite.sprite = LoadSprite(spriteFolder + std::to_string(digit) + "_" + std::to_string(k));
+    sprite.sprite = LoadSprite(BalloonSprite(digit, k));
     balloon.SetPosition(
         GameHelper::GetScreenWorldPosition(Random::Range(launchAcross[0], launchAcross[1]), launchHeight));
     balloon.SetRotation(0);
