@@ -24,6 +24,8 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
     /// Whether the colours are already multiplied by their alpha, as a display may want them.
     bool premultiplied = false;
+    /// Smaller copies for drawing it small, when a display makes them ahead: each half the one before.
+    std::vector<Bitmap> halvings;
 };
 
 /// A texture that is filled a band of rows at a time, so that a large picture can be made over several frames.

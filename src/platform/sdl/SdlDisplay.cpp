@@ -68,15 +68,64 @@ void ReserveMipmaps(SDL_Texture* texture, int width, int height) {
     }
 }
 
-/// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged.
-void AddMipmaps(SDL_Texture* texture) {
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+/// Half the size, each pixel the mean of the four that it covers. Made from premultiplied colours, it keeps
+/// clear pixels from darkening the edges.
+Bitmap Halve(const Bitmap& from) {
+    Bitmap half{std::max(1, from.width / 2), std::max(1, from.height / 2)};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    half.premultiplied = from.premultiplied;
+    const auto at = [&](int x, int y) {
+        return std::size_t{4} * (std::min(y, from.height - 1) * from.width + std::min(x, from.width - 1));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::size_t corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                           at(2 * x + 1, 2 * y + 1)};
+            std::uint8_t* out = &half.pixels[std::size_t{4} * (y * half.width + x)];
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                unsigned sum = 2;
+                for (const std::size_t corner : corners) {
+                    sum += from.pixels[corner + channel];
+                }
+                out[channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// SDL has no mipmaps, and without them the edges of a sprite drawn small turn ragged. They are made ahead on the
+/// processor, out of the way, since the driver may compile a program on the frame's thread to make them itself.
+void AddMipmaps(Bitmap& bitmap) {
+    bitmap.halvings.clear();
+    const Bitmap* last = &bitmap;
+    for (int level = 1; level <= mipmapLevels && (last->width > 1 || last->height > 1); ++level) {
+        last = &bitmap.halvings.emplace_back(Halve(*last));
+    }
+}
+
+/// Fills one of the smaller levels of the texture whole.
+void FillMipmap(SDL_Texture* texture, int level, const Bitmap& halving) {
+    auto* image =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    auto* store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    if (image && store && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        store(GL_UNPACK_ROW_LENGTH, 0);
+        store(GL_UNPACK_ALIGNMENT, 4);
+        image(GL_TEXTURE_2D, level, GL_RGBA8, halving.width, halving.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+              halving.pixels.data());
+        SDL_GL_UnbindTexture(texture);
+    }
+}
+
+/// Has the texture draw from its smaller levels once they are all filled.
+void UseMipmaps(SDL_Texture* texture, int levels) {
     auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (generate && set && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapLevels);
+    auto* setWhole = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    if (set && setWhole && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        setWhole(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipmapBias);
-        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        generate(GL_TEXTURE_2D);
+        setWhole(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         SDL_GL_UnbindTexture(texture);
     }
 }
@@ -144,13 +193,19 @@ public:
         }
     }
 
-    /// Once every row is filled.
-    void Finish() {
+    void FillHalving(int level, const Bitmap& halving) {
+        if (_texture) {
+            FillMipmap(get(), level, halving);
+        }
+    }
+
+    /// Once every row of every level is filled.
+    void Finish(int levels) {
         if (_texture) {
             SDL_SetTextureBlendMode(get(), _context->blend);
             SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
             if (_context->isOpenGl) {
-                AddMipmaps(get());
+                UseMipmaps(get(), levels);
             }
         }
     }
@@ -171,25 +226,28 @@ public:
     bool Continue(double seconds) override {
         using Clock = std::chrono::steady_clock;
         const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-        while (_filled < _bitmap.height) {
+        // Each call fills a band at least; the picture goes first, and then each smaller level whole.
+        for (bool first = true; !filled() && (first || Clock::now() < deadline); first = false) {
+            if (_filled == _bitmap.height) {
+                _texture->FillHalving(static_cast<int>(_halvingsFilled + 1), _bitmap.halvings[_halvingsFilled]);
+                ++_halvingsFilled;
+                continue;
+            }
             const auto start = Clock::now();
             const int rows = std::min(_bitmap.height - _filled, _rowsPerBand);
             _texture->Fill(_bitmap, _filled, rows);
             _filled += rows;
             const auto end = Clock::now();
-            if (end >= deadline) {
-                break;
-            }
             const double rowSeconds = std::chrono::duration<double>(end - start).count() / rows;
             const double left = std::chrono::duration<double>(deadline - end).count();
             const double rowsLeft = std::min(left / std::max(rowSeconds, 1e-9), static_cast<double>(_bitmap.height));
             _rowsPerBand = std::max(1, static_cast<int>(rowsLeft));
         }
-        if (_filled < _bitmap.height) {
+        if (!filled()) {
             return false;
         }
         if (!std::exchange(_finished, true)) {
-            _texture->Finish();
+            _texture->Finish(static_cast<int>(_bitmap.halvings.size()));
             _bitmap = {};
         }
         return true;
@@ -200,9 +258,12 @@ public:
 private:
     static constexpr int firstBand = 16;
 
+    bool filled() const { return _filled == _bitmap.height && _halvingsFilled == _bitmap.halvings.size(); }
+
     Bitmap _bitmap;
     std::shared_ptr<SdlTexture> _texture;
     int _filled = 0;
+    std::size_t _halvingsFilled = 0;
     int _rowsPerBand = firstBand;
     bool _finished = false;
 };
@@ -248,6 +309,10 @@ std::optional<Bitmap> SdlDisplay::DecodeForTexture(const std::string& file) {
 void SdlDisplay::Ready(Bitmap& bitmap) const {
     if (_context->premultiplied && !std::exchange(bitmap.premultiplied, true)) {
         Premultiply(bitmap.pixels);
+        bitmap.halvings.clear();
+    }
+    if (_context->isOpenGl && bitmap.halvings.empty()) {
+        AddMipmaps(bitmap);
     }
 }
 
