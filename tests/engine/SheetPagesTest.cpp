@@ -2,9 +2,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/loop/Prefetch.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Stage.h"
 #include "engine/resources/PageLoader.h"
+#include "engine/scene/Scenes.h"
 #include "platform/sdl/Pictures.h"
 #include "support/EngineTest.h"
 
@@ -84,6 +86,33 @@ TEST_F(SheetPages, AClearThingInViewHasItsPictureReadiedForWhenItShows) {
     EXPECT_THAT(DrawFrame().batches, IsEmpty());
     LetPicturesLoad();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
+}
+
+TEST_F(SheetPages, AComingSceneHasThePicturesOfWhatItShowsAtOnceReadiedBeforeItLoads) {
+    const auto scene = [](const std::string& object) { return R"({"objects": [)" + object + "]}"; };
+    const auto showing = [](const std::string& extra) {
+        return R"({"name": "thing", )" + extra +
+               R"("components": [{"type": "SpriteRenderer", "enabled": true, "fields": {"sprite": "two/far"}}]})";
+    };
+    const std::pair<std::string, std::string> passedOver[] = {
+        {"placed far off the screen", showing(R"("position": [0, -40], )")},
+        {"inactive", showing(R"("active": false, )")},
+        {"within a parent placed far off",
+         R"({"name": "store", "position": [60, 0], "children": [)" + showing("") + "]}"},
+    };
+    for (const auto& [kind, object] : passedOver) {
+        AddFile("scenes/coming.scene", scene(object));
+        Prefetch({.scenes = {"coming"}});
+        LetPicturesLoad();
+        EXPECT_THAT(TakeFaults(), IsEmpty()) << "the picture of a thing " << kind << " was decoded";
+    }
+    AddFile("scenes/coming.scene", scene(showing("")));
+    Prefetch({.scenes = {"coming"}});
+    LetPicturesLoad();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("does not decode")));
+    Scenes::Load("coming");
+    EXPECT_EQ(DrawFrame().batches.size(), 1u);
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "the scene decoded again what was readied for it";
 }
 
 /// Pretends that a file "W H" is a picture of that size, counting the decodings, and makes textures that know it.

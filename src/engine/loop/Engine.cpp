@@ -111,6 +111,7 @@ const DrawList& Engine::Draw() {
         }
         Stage::Draw(_drawList);
     }
+    _scenes.AfterDraw();
     return _drawList;
 }
 

@@ -23,6 +23,8 @@ public:
     void Request();
     /// Whether the picture is ready to draw.
     bool loaded();
+    /// Whether it is ready or on its way.
+    bool requested() const { return _ready || _job; }
     /// The picture, which this readies at once, or waits for, when it is not ready.
     Texture* texture();
 

@@ -48,6 +48,19 @@ void Scenes::LoadAdditive(std::string name) {
     }
 }
 
+void Scenes::HoldFor(const std::vector<std::string>& scenes, std::vector<std::shared_ptr<const void>> held) {
+    Scenes& self = Get();
+    self._prefetched = std::move(held);
+    self._awaited = {scenes.begin(), scenes.end()};
+    self._prefetchArrived = false;
+}
+
+void Scenes::AfterDraw() {
+    if (std::exchange(_prefetchArrived, false) && _awaited.empty()) {
+        _prefetched.clear();
+    }
+}
+
 void Scenes::Unload(const std::string& name) {
     for (const auto& scene : Get()._scenes) {
         if (scene->name == name && scene.get() != &activeRoot()) {
@@ -156,6 +169,12 @@ void Scenes::Perform(const LoadRequest& request) {
     if (!data) {
         Log::Fault("no scene \"{}\"", request.name);
         return;
+    }
+    if (_awaited.erase(request.name) > 0) {
+        _prefetchArrived = true;
+    } else if (!request.additive) {
+        _awaited.clear();
+        _prefetched.clear();
     }
     Object& root = *_scenes.emplace_back(MakeRoot(request.name));
     while (!request.additive && _scenes.size() > 1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/Event.h"
 #include "engine/scene/ComponentTable.h"
 #include "engine/scene/Object.h"
@@ -23,6 +25,12 @@ public:
     static WaitUntil LoadInBackground(std::string name);
     static void LoadAdditive(std::string name);
     static void Unload(const std::string& name);
+
+    /// Keeps what was readied for these scenes until each has loaded and been drawn, until a plain load of a scene
+    /// not among them, or until the next call.
+    static void HoldFor(const std::vector<std::string>& scenes, std::vector<std::shared_ptr<const void>> held);
+    /// After a frame is drawn: lets go of what was prefetched for scenes that are now there.
+    void AfterDraw();
 
     /// The scene of the last plain load. New objects go there.
     static Object& activeRoot() { return *Get()._scenes.front(); }
@@ -87,6 +95,10 @@ private:
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<LoadRequest> _loadRequests;
+    /// What `HoldFor` keeps, and the scenes that it waits for.
+    std::vector<std::shared_ptr<const void>> _prefetched;
+    std::set<std::string> _awaited;
+    bool _prefetchArrived = false;
 };
 
 }  // namespace tavo

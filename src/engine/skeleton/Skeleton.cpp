@@ -51,6 +51,7 @@ void Skeleton::SetRig(Rig rig) {
     _rig = std::move(rig);
     _skin.clear();
     _animator.reset();
+    _picturesAsked = false;
 }
 
 void Skeleton::SetSkin(const std::string& skin) {
@@ -130,6 +131,7 @@ void Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
         return;
     }
     if (const auto shown = attachment.empty() ? -1 : IndexOf(_rig->slots[*index].attachments, attachment)) {
+        _picturesAsked = false;
         _animator->Set(_rig->PlaceOf(*index, RigData::Shown), static_cast<float>(*shown));
     } else {
         Log::Fault("\"{}\" has no attachment \"{}\" for the slot \"{}\"", object().name, attachment, slot);
@@ -211,16 +213,23 @@ void Skeleton::Draw(Painter& painter, const DrawState& state) {
     if (!animator()) {
         return;
     }
+    const Color tint = ColorIn(state);
+    // Clear, it shows nothing; it is posed only until the painter has been asked for all that it will show.
+    if (tint.a <= 0 && _picturesAsked) {
+        return;
+    }
     const Affine toWorld = state.artToWorld();
     std::vector<float> pose = _animator->Pose();
     SwingLaggingBones(toWorld, pose);
     const std::vector<PosedBone> bones = PoseBones(pose);
-    const Color tint = ColorIn(state);
+    _picturesAsked = tint.a <= 0;
 
     for (int i = 0; i < std::ssize(_rig->slots); ++i) {
         const RigData::Slot& slot = _rig->slots[i];
         const int shown = static_cast<int>(pose[_rig->PlaceOf(i, RigData::Shown)]);
         if (shown >= 0 && slot.attachments[shown].sprite) {
+            const SheetPage* page = slot.attachments[shown].sprite->page.get();
+            _picturesAsked = _picturesAsked && (!page || page->requested());
             const float alpha = tint.a * bones[slot.bone].alpha * pose[_rig->PlaceOf(i, RigData::SlotAlpha)];
             const Color slotColor = slot.untinted ? _slotTints[i] : _slotTints[i] * tint;
             painter.Whole(*slot.attachments[shown].sprite, toWorld * bones[slot.bone].toSkeleton,

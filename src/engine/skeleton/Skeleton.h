@@ -85,6 +85,8 @@ private:
     mutable std::vector<Color> _slotTints;
     mutable std::vector<Follower> _followers;
     double _lastSwing = -1;
+    /// Whether, while clear, it has had the pictures of all that it shows asked for.
+    bool _picturesAsked = false;
     TrackEntry _nowhere;
 };
 

@@ -36,6 +36,8 @@ public:
     void OnSpeakerButtonPressed();
     void OnRepeatButtonPressed();
     void OnNextButtonPressed();
+    /// The number that the next button goes on to.
+    static int NextNumber();
 
     void Describe(Fields& fields) override;
 
@@ -53,7 +55,6 @@ private:
     /// A pair hidden at once stands turned the same way; hiding, its buttons swing apart.
     static Turns Hidden(Turns turning, bool withAnimation);
     static void Turn(Object& first, Object& second, std::optional<Turns> from, Turns to, bool withAnimation);
-    static int NextNumber();
     /// A failed gate changes nothing.
     static void PastTheGate(std::function<void()> onSuccess);
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/loop/Prefetch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -200,6 +201,7 @@ void MainMenu::OnItemClicked(Object* item) {
 
 Routine MainMenu::ActionOnPackChosen(std::string sceneName) {
     hasEnteredGame = true;
+    Prefetch({.scenes = LevelManager::ScenesOpening(sceneName, LevelManager::currentGame.number)});
     ShowMenuButtons(false);
     if (ScrollMenuItem* centred = ItemOf(GetCurrentObjectInCenter())) {
         StartRoutine(centred->AnimationDown(true));

@@ -1,5 +1,7 @@
 #include "shell/startup/CustomIntroScene.h"
 
+#include "engine/loop/Prefetch.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -48,6 +50,7 @@ void CustomIntroScene::OnDownloadCompleted(AssetBundle& /*bundle*/, bool wasCach
 }
 
 Routine CustomIntroScene::FadeToNextScene(bool wasCached) const {
+    Prefetch({.scenes = {sceneToLoad}});
     if (!wasCached) {
         Image& fill = progresBar->Child("progress").Require<Image>();
         const float rest = (1 - fill.fillAmount) * fillSeconds;

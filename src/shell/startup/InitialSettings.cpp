@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/loop/Prefetch.h"
 #include "engine/ports/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "parents/notifications/NotificationController.h"
@@ -149,6 +150,7 @@ void InitialSettings::OnUserDefinedEvent(const AnimationEvent& event) const {
 }
 
 void InitialSettings::OnEndSpine() {
+    Prefetch({.scenes = {sceneToLoad}});
     StartRoutine(SceneTransition::_instance().LoadSceneAsyncWithTransition(sceneToLoad, fadeSeconds));
 }
 

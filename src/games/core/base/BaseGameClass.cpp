@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/KeyValueStore.h"
@@ -278,6 +279,8 @@ void BaseGameClass::OnGameEnded() {
     if (UIGameButtons* buttons = GameButtons()) {
         buttons->EnableEndGameButtons(true, true);
     }
+    // The next number is the likelier of the two buttons.
+    Prefetch({.scenes = LevelManager::ScenesOpening(LevelManager::GetPickNumberGame(), UIGameButtons::NextNumber())});
     SetEnabled(false);
 
     if (!KeyValueStore::HasKey(finishedGamesKey)) {

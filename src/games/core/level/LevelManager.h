@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 
@@ -44,6 +45,20 @@ public:
     static std::string GetMathGame() { return "MathGame"; }
     static std::string GetMainMenuSceneName() { return "MainMenu"; }
     static std::string GetParentalPageSceneName() { return "ParentalPage"; }
+
+    /// The picture that the finding game makes for a number, and the outline that the tracing game shows.
+    static std::string GetFindNumberPicture(int number) {
+        return "prefabs/find-numbers/number-" + std::to_string(number);
+    }
+    static std::string GetTracingOutline(int number) { return "games/path/tracing/outlines/" + std::to_string(number); }
+
+    /// The scenes that a game opens with: the lesson plays on top of the tapping game.
+    static std::vector<std::string> ScenesOpening(const std::string& scene, int number) {
+        if (scene == GetPickNumberGame()) {
+            return {scene, GetAcquaintanceGame(number)};
+        }
+        return {scene};
+    }
 
     /// The scene of level 4: 1 and 2 are too small to be a sum.
     static std::string GetMathLevelGame(int activeNumber) {

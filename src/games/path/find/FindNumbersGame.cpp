@@ -1,5 +1,7 @@
 #include "games/path/find/FindNumbersGame.h"
 
+#include "engine/loop/Prefetch.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
@@ -11,7 +13,6 @@
 namespace tavo {
 namespace {
 
-constexpr const char* pictureTemplate = "prefabs/find-numbers/number-";
 constexpr const char* flipAnimation = "flip";
 constexpr float slotFadeTime = 0.4f;
 constexpr float slotStagger = 0.2f;
@@ -41,7 +42,7 @@ void FindNumbersGame::StartGame() {
     numberSpine = &object().Child("spine").Require<Skeleton>();
     numberSpine->object().Require<BaseNumber>().SetupSkeleton(number, -1, "-");
 
-    numberGO = &Template{pictureTemplate + std::to_string(number)}.Instantiate(&object());
+    numberGO = &Template{LevelManager::GetFindNumberPicture(number)}.Instantiate(&object());
     numbersParent = &numberGO->Child("numbers");
     slotsParent = &numberGO->Child("slots");
     findNumberAnimation = &numberGO->Child("animation").Require<FindNumberAnimation>();
@@ -145,6 +146,7 @@ Routine FindNumbersGame::OnNumberTapped(Ref<Object> tappedObj) {
 }
 
 Routine FindNumbersGame::Ending() {
+    Prefetch({.scenes = {LevelManager::GetFinalGame(currentNumber())}});
     SetTouchEnaled(false);
     const float above = GetScreenPosInWorldPoint(0, 1.2f).y;
     for (const Ref<Object>& slot : slots) {

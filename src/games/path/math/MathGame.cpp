@@ -1,8 +1,10 @@
 #include "games/path/math/MathGame.h"
 
 #include "engine/input/Collider.h"
+#include "engine/loop/Prefetch.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
 #include "games/core/numbers/BaseNumber.h"
@@ -160,6 +162,7 @@ Routine MathGame::FinalAnimationPlay() {
         StartRoutine(StartNextRound());
         co_return;
     }
+    Prefetch({.scenes = {LevelManager::GetFinalGame(currentNumber())}});
     co_await StartRoutine(mathAnimation->FinalNumbersAnimation());
     LoadLastGame();
 }

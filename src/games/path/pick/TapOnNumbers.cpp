@@ -1,7 +1,9 @@
 #include "games/path/pick/TapOnNumbers.h"
 
 #include "engine/input/Collider.h"
+#include "engine/loop/Prefetch.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
 #include "games/core/numbers/NumbersAnimationData.h"
@@ -78,6 +80,8 @@ Routine TapOnNumbers::OnNumberClicked(Ref<Object> figure) {
     LevelManager::SetLastTapNumberColor(tapped.color);
     StopHint();
     SpeakerController::PlayCompliment();
+    Prefetch(
+        {.scenes = {LevelManager::GetTracingGame()}, .sprites = {LevelManager::GetTracingOutline(currentNumber())}});
     co_await Wait(tapped.Duration("flip") + NumbersAnimationData::jumpAllAnimationTime());
     SceneTransition::_instance().LoadScene(LevelManager::GetTracingGame());
 }

@@ -1,6 +1,8 @@
 #include "games/path/tracing/TracingNumberGame.h"
 
 #include "engine/input/Collider.h"
+#include "engine/loop/Prefetch.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
@@ -163,6 +165,11 @@ void TracingNumberGame::PaintActivePart() {
 
 /// The drop settles on the last waypoint and both fade; praise, and then the game of level 4.
 Routine TracingNumberGame::FinishNumber() {
+    Coming next{.scenes = {LevelManager::GetMathLevelGame(currentNumber())}};
+    if (next.scenes.front() == LevelManager::GetFindNumberGame()) {
+        next.templates = {LevelManager::GetFindNumberPicture(currentNumber())};
+    }
+    Prefetch(next);
     GameHelper::InstallObject(*drop);
     drop->MoveTo(targetSlot->position(), 0.2f);
     co_await Wait(0.2f);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavo {
+
+/// What is to come: scenes, the templates that they will make, and sprites that they will show.
+struct Coming {
+    std::vector<std::string> scenes;
+    std::vector<std::string> templates;
+    std::vector<std::string> sprites;
+};
+
+/// Starts readying, out of the way, the pictures that scenes show from the start, so that loading them later need not
+/// wait for them: those of the sprites and rigs that their active objects name, but for objects placed far off the
+/// screen. The scenes hold them until each has loaded and been drawn, until a plain load of a scene not among them, or
+/// until the next call.
+void Prefetch(const Coming& coming);
+
+}  // namespace tavo
