@@ -99,9 +99,11 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
 
 const DrawList& Engine::Draw() {
     // What comes into view without its picture waits for it, all such pictures decoded side by side. The frame that
-    // shows a new scene waits for those of things about to come into view as well, since it is slow all the same.
+    // shows a new scene waits for those of things about to come into view as well, since it is slow all the same;
+    // but not the very first, which shows the window as soon as it can.
     std::vector<std::shared_ptr<SheetPage>> missing;
-    Stage::Draw(_drawList, &missing, std::exchange(_sceneLoaded, false));
+    const bool first = !std::exchange(_drawn, true);
+    Stage::Draw(_drawList, &missing, std::exchange(_sceneLoaded, false) && !first);
     if (!missing.empty()) {
         for (const auto& page : missing) {
             page->Request();

@@ -63,6 +63,7 @@ private:
     bool _paused = false;
     /// Whether a scene has loaded since the last frame was drawn.
     bool _sceneLoaded = false;
+    bool _drawn = false;
     double _lastStepSeconds = 0;
 };
 
