@@ -172,6 +172,7 @@ TEST(PageLoading, EveryPictureAskedForIsDecodedOnceWhetherWaitedForOrLeftToTheWo
         }
     }
     EXPECT_LE(display.decoded.load(), 24);
+    EXPECT_EQ(PageLoader::WorkersFor(1), 1) << "a single core still readies what is asked for ahead";
     EXPECT_GE(display.decoded.load(), static_cast<int>(kept.size()));
 }
 

@@ -57,7 +57,7 @@ PageLoader::~PageLoader() {
     _workers.clear();
 }
 
-int PageLoader::WorkersFor(unsigned cores) { return std::clamp(static_cast<int>(cores) - 1, 0, mostWorkers); }
+int PageLoader::WorkersFor(unsigned cores) { return std::clamp(static_cast<int>(cores) - 1, 1, mostWorkers); }
 
 std::shared_ptr<PageLoader::Job> PageLoader::Start(std::string file) {
     PageLoader& loader = Get();

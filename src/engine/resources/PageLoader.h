@@ -26,7 +26,8 @@ public:
     PageLoader(Display& display, int workers);
     ~PageLoader();
 
-    /// The workers that a machine of this many cores can spare, keeping one for the frames.
+    /// The workers for a machine of this many cores: those that it can spare, keeping one for the frames, and at
+    /// least one, so that what is asked for ahead is readied even on a single core.
     static int WorkersFor(unsigned cores);
 
     /// Starts decoding a picture, given as the bytes of its file.
