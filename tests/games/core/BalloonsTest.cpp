@@ -7,6 +7,7 @@
 #include "games/core/level/LevelManager.h"
 #include "platform/files/Installation.h"
 #include "support/AppTest.h"
+#include "support/FrameSheet.h"
 
 namespace tavo {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 /// The balloons of a number, let loose over a final game's scene with touch on, as the end of a game does.
 class Balloons : public AppTest {
 protected:
+    explicit Balloons(bool realPictures = false) : AppTest({.realPictures = realPictures}) {}
+
     void Start(int number) {
         Resources::Mount(Installation::LocalBundle());
         LevelManager::currentGame = {7, LevelManager::finalLevel};
@@ -110,6 +113,22 @@ TEST_F(Balloons, OneThatLeavesTheTopComesBackFromBelow) {
     ASSERT_TRUE(sim.RunUntil([&] { return first->position().y > Screen::worldSize().y / 2 + 1; }, 11));
     ASSERT_TRUE(sim.RunUntil([&] { return first->position().y < -Screen::worldSize().y / 2; }, 2));
     EXPECT_TRUE(sim.RunUntil([&] { return InView(*first); }, 5));
+}
+
+/// Not a check but a look: a two-digit number's balloons rising and swaying over a final game.
+class BalloonsLook : public Balloons {
+protected:
+    BalloonsLook() : Balloons(true) {}
+};
+
+TEST_F(BalloonsLook, Sheet) {
+    if (!FrameSheet::Folder()) {
+        GTEST_SKIP() << "TAVO_FRAMES names no folder";
+    }
+    Start(13);
+    FrameSheet sheet(sim, Screen::size(), 4, 2, 4);
+    sheet.Run(8, 8);
+    sheet.Save("balloons-13.png");
 }
 
 }  // namespace
