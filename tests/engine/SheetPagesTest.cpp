@@ -80,6 +80,34 @@ TEST_F(SheetPages, AThingThatComesIntoViewIsDrawnWithItsPictureInThatFrame) {
     EXPECT_EQ(frame.vertices.size(), 4u) << "drawn once, though it waited for its picture";
 }
 
+TEST_F(SheetPages, AThingThatWaitsForItsPictureKeepsItsPlaceBetweenThoseInFrontAndBehind) {
+    AddFile("pair.sheet", R"({"sprites": {
+        "ready": {"page": 0, "uv": [0, 0, 1, 1], "bounds": [-1, -1, 1, 1]},
+        "late": {"page": 1, "uv": [0, 0, 1, 1], "bounds": [-1, -1, 1, 1]}}})");
+    Pictures::SavePng(Pictures::Blank(8, 8, 255, 255), package.path() / "pair.0.png");
+    Pictures::SavePng(Pictures::Blank(4, 4, 255, 255), package.path() / "pair.1.png");
+    const auto show = [](const std::string& sprite, Vec2 at) -> Object& {
+        Object& thing = Object::Create(sprite);
+        thing.Add<SpriteRenderer>().sprite = LoadSprite("pair/" + sprite);
+        thing.SetLocalPosition(at);
+        return thing;
+    };
+    show("ready", {});
+    Object& late = show("late", {60, 0});
+    show("ready", {1, 0});
+    DrawFrame();
+    LetPicturesLoad();
+
+    late.SetLocalPosition({0.5f, 0});
+    const DrawList& frame = DrawFrame();
+    ASSERT_EQ(frame.batches.size(), 3u) << "behind, waiting, in front";
+    EXPECT_NE(frame.batches[0].texture, nullptr);
+    EXPECT_NE(frame.batches[1].texture, nullptr) << "the picture waited for is filled in";
+    EXPECT_NE(frame.batches[1].texture, frame.batches[0].texture);
+    EXPECT_EQ(frame.batches[2].texture, frame.batches[0].texture);
+    EXPECT_EQ(frame.vertices.size(), 12u);
+}
+
 TEST_F(SheetPages, AClearThingInViewHasItsPictureReadiedForWhenItShows) {
     Object& thing = Show("far", {});
     thing.Require<SpriteRenderer>().color.a = 0;
@@ -153,7 +181,7 @@ TEST(PageLoading, EveryPictureAskedForIsDecodedOnceWhetherWaitedForOrLeftToTheWo
     {
         PageLoader loader(display, 3);
         for (int width = 1; width <= 24; ++width) {
-            auto job = PageLoader::Start(fmt::format("{} 2", width));
+            auto job = PageLoader::Start([width] { return fmt::format("{} 2", width); });
             // A third are given up at once, as when a scene goes before its pictures are ready.
             if (width % 3 != 0) {
                 kept.emplace_back(width, std::move(job));

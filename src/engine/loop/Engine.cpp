@@ -60,8 +60,8 @@ Engine::Engine(const Ports& ports, ComponentTable components)
       _random(ports.clock.RandomSeed()),
       _screen(ports.display.size()),
       _store(ports.device.settingsFile()),
-      _pages(ports.display, PageLoader::WorkersFor(std::thread::hardware_concurrency())),
       _resources(ports.device.packagePath()),
+      _pages(ports.display, PageLoader::WorkersFor(std::thread::hardware_concurrency())),
       _scenes(WithEngineComponents(std::move(components))) {}
 
 void Engine::Launch(const std::string& scene) {
@@ -101,18 +101,10 @@ const DrawList& Engine::Draw() {
     // What comes into view without its picture waits for it, all such pictures decoded side by side. The frame that
     // shows a new scene waits for those of things about to come into view as well, since it is slow all the same;
     // but not the very first, which shows the window as soon as it can.
-    std::vector<std::shared_ptr<SheetPage>> missing;
+    AwaitedPages awaited;
     const bool first = !std::exchange(_drawn, true);
-    Stage::Draw(_drawList, &missing, std::exchange(_sceneLoaded, false) && !first);
-    if (!missing.empty()) {
-        for (const auto& page : missing) {
-            page->Request();
-        }
-        for (const auto& page : missing) {
-            page->texture();
-        }
-        Stage::Draw(_drawList);
-    }
+    Stage::Draw(_drawList, &awaited, std::exchange(_sceneLoaded, false) && !first);
+    awaited.Fill(_drawList);
     _scenes.AfterDraw();
     return _drawList;
 }

@@ -53,8 +53,9 @@ private:
     Random _random;
     Screen _screen;
     KeyValueStore _store;
-    PageLoader _pages;
     Resources _resources;
+    /// After the files, since its workers read them.
+    PageLoader _pages;
     Routines _routines;
     Tweens _tweens;
     Input _input;

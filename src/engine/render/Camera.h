@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,10 +15,11 @@ public:
 
     Color background;
 
-    /// The first camera whose object bears `mainTag`, or none.
+    /// The first camera on an active object that bears `mainTag`, or none.
     static Camera* Main() {
-        for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
-            if (camera->object().tag == mainTag) {
+        std::erase(_created, nullptr);
+        for (const Ref<Camera>& camera : _created) {
+            if (camera->object().tag == mainTag && camera->object().activeInHierarchy()) {
                 return camera.get();
             }
         }
@@ -24,6 +27,11 @@ public:
     }
 
     void Describe(Fields& fields) override { fields("background", background); }
+    void OnCreated() override { _created.emplace_back(this); }
+
+private:
+    /// Every frame asks for the main camera, and a scene has thousands of components to search; the cameras are few.
+    static inline std::vector<Ref<Camera>> _created;
 };
 
 }  // namespace tavo

@@ -15,6 +15,18 @@ Affine WorldToDisplay() {
 
 }  // namespace
 
+void AwaitedPages::Fill(DrawList& list) const {
+    for (const auto& page : pages) {
+        page->Request();
+    }
+    for (const auto& page : pages) {
+        page->texture();
+    }
+    for (const auto& [batch, page] : batches) {
+        list.batches[batch].texture = page->texture();
+    }
+}
+
 void Painter::SetClip(const std::optional<Rect>& clip) {
     _clip = clip ? std::optional(WorldToDisplay().Bounds(*clip)) : std::nullopt;
 }
@@ -28,6 +40,7 @@ void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, c
     const Affine toDisplay = WorldToDisplay() * toWorld;
     const Rect bounds = toDisplay.Bounds(rect);
     const bool unseen = color.a <= 0 || Intersection(bounds, _clip.value_or(Rect{{}, Screen::size()})).empty();
+    const SheetPage* awaits = nullptr;
     if (sprite && sprite->page && !sprite->page->loaded()) {
         if (unseen) {
             // What is near the view, or clear, may soon be seen: its picture is readied out of the way, so that
@@ -35,26 +48,31 @@ void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, c
             const Vec2 screen = Screen::size();
             if (!Intersection(bounds, Rect{screen * -nearness, screen * (1 + nearness)}).empty()) {
                 sprite->page->Request();
-                if (_withNear && _missing) {
-                    _missing->push_back(sprite->page);
+                if (_withNear && _awaited) {
+                    _awaited->pages.push_back(sprite->page);
                 }
             }
             return;
         }
-        if (_missing) {
+        if (_awaited) {
             sprite->page->Request();
-            _missing->push_back(sprite->page);
-            return;
+            _awaited->pages.push_back(sprite->page);
+            awaits = sprite->page.get();
         }
     }
-    if (sprite) {
+    if (sprite && !awaits) {
         texture = sprite->texture();
     }
     if (unseen) {
         return;
     }
-    if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip) {
+    if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip ||
+        _batchAwaits != awaits) {
         _list.batches.push_back({texture, _clip, 0});
+        _batchAwaits = awaits;
+        if (awaits) {
+            _awaited->batches.emplace_back(_list.batches.size() - 1, sprite->page);
+        }
     }
     ++_list.batches.back().quads;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {

@@ -61,12 +61,12 @@ std::vector<Item> Collect() {
     return items;
 }
 
-void Draw(DrawList& list, std::vector<std::shared_ptr<SheetPage>>* missing, bool withNear) {
+void Draw(DrawList& list, AwaitedPages* awaited, bool withNear) {
     const Camera* camera = Camera::Main();
     list.background = camera ? camera->background : Color::White();
     list.vertices.clear();
     list.batches.clear();
-    Painter painter(list, missing, withNear);
+    Painter painter(list, awaited, withNear);
     for (const Item& item : Collect()) {
         // A clear thing is passed over by the painter, which readies its pictures for when it shows.
         if (!(item.state.clip && item.state.clip->empty())) {

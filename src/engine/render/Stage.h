@@ -27,9 +27,9 @@ struct Item {
 /// Every live renderer, from back to front.
 std::vector<Item> Collect();
 
-/// Fills `list` with the picture of this moment. Sprites in view whose pages are not ready are left out and their
-/// pages go to `missing`, when given, with those of things near the view or clear as well when `withNear`; without
-/// it they are readied at once.
-void Draw(DrawList& list, std::vector<std::shared_ptr<SheetPage>>* missing = nullptr, bool withNear = false);
+/// Fills `list` with the picture of this moment. Sprites in view whose pages are not ready are drawn ahead of their
+/// texture and their pages go to `awaited`, when given, with those of things near the view or clear as well when
+/// `withNear`; without it they are readied at once.
+void Draw(DrawList& list, AwaitedPages* awaited = nullptr, bool withNear = false);
 
 }  // namespace tavo::Stage

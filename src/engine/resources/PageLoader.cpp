@@ -10,13 +10,13 @@ namespace tavo {
 
 class PageLoader::Job {
 public:
-    explicit Job(std::string file) : file(std::move(file)) {}
+    explicit Job(std::function<std::string()> read) : read(std::move(read)) {}
 
     enum class State { Queued, Decoding, Decoded };
 
     // Guarded by the loader's mutex until the state is Decoded.
     State state = State::Queued;
-    std::string file;
+    std::function<std::string()> read;
     std::optional<Bitmap> bitmap;
 
     // The engine's thread alone.
@@ -59,9 +59,9 @@ PageLoader::~PageLoader() {
 
 int PageLoader::WorkersFor(unsigned cores) { return std::clamp(static_cast<int>(cores) - 1, 1, mostWorkers); }
 
-std::shared_ptr<PageLoader::Job> PageLoader::Start(std::string file) {
+std::shared_ptr<PageLoader::Job> PageLoader::Start(std::function<std::string()> read) {
     PageLoader& loader = Get();
-    auto job = std::make_shared<Job>(std::move(file));
+    auto job = std::make_shared<Job>(std::move(read));
     loader._unmade.push_back(job);
     if (!loader._workers.empty()) {
         const std::lock_guard lock(loader._mutex);
@@ -90,9 +90,9 @@ void PageLoader::Decode(Job& job, std::unique_lock<std::mutex>& lock) {
         return;
     }
     job.state = Job::State::Decoding;
-    const std::string file = std::move(job.file);
+    const auto read = std::move(job.read);
     lock.unlock();
-    std::optional<Bitmap> bitmap = _display.DecodeForTexture(file);
+    std::optional<Bitmap> bitmap = _display.DecodeForTexture(read());
     lock.lock();
     job.bitmap = std::move(bitmap);
     job.state = Job::State::Decoded;

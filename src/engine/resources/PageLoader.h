@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,8 +31,8 @@ public:
     /// least one, so that what is asked for ahead is readied even on a single core.
     static int WorkersFor(unsigned cores);
 
-    /// Starts decoding a picture, given as the bytes of its file.
-    static std::shared_ptr<Job> Start(std::string file);
+    /// Starts decoding a picture; `read` gives the bytes of its file, on whichever thread decodes it.
+    static std::shared_ptr<Job> Start(std::function<std::string()> read);
     /// The job's texture, waited for if a worker is decoding it, decoded here if none has begun, and made at once.
     static std::shared_ptr<Texture> Finish(Job& job);
     /// The job's texture if it is made, or else none.

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -19,19 +21,21 @@ constexpr PHYSFS_sint64 largestFile = 64 << 20;
 /// An archive's file through a buffered stream. Reading an archive's directory takes a few small reads for each of its
 /// thousands of entries, which are as many system calls when unbuffered.
 struct BufferedFile {
-    static constexpr std::size_t bufferBytes = 256 << 10;
+    static constexpr std::size_t directoryBuffer = 256 << 10;
 
     std::string path;
     std::FILE* file;
-    std::vector<char> buffer = std::vector<char>(bufferBytes);
+    std::vector<char> buffer;
 
-    static PHYSFS_Io* Open(const std::string& path) {
+    static PHYSFS_Io* Open(const std::string& path, std::size_t bufferBytes = directoryBuffer) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) {
             return nullptr;
         }
-        auto* opened = new BufferedFile{path, file};
-        std::setvbuf(file, opened->buffer.data(), _IOFBF, opened->buffer.size());
+        auto* opened = new BufferedFile{path, file, std::vector<char>(bufferBytes)};
+        if (bufferBytes > 0) {
+            std::setvbuf(file, opened->buffer.data(), _IOFBF, opened->buffer.size());
+        }
         return new PHYSFS_Io{0,        opened,  &ReadFrom,  &WriteTo, &SeekIn,
                              &PlaceIn, &SizeOf, &Duplicate, &FlushOf, &Destroy};
     }
@@ -53,7 +57,7 @@ struct BufferedFile {
         return error ? -1 : static_cast<PHYSFS_sint64>(size);
     }
     static PHYSFS_Io* Duplicate(PHYSFS_Io* io) {
-        PHYSFS_Io* copy = Open(static_cast<BufferedFile*>(io->opaque)->path);
+        PHYSFS_Io* copy = Open(static_cast<BufferedFile*>(io->opaque)->path, 0);
         if (copy && !SeekIn(copy, static_cast<PHYSFS_uint64>(PlaceIn(io)))) {
             Destroy(copy);
             return nullptr;
@@ -69,6 +73,10 @@ struct BufferedFile {
     }
 };
 
+/// Pictures are read on worker threads. An archive with a file open cannot be unmounted, so a change to what is
+/// mounted waits for the reads under way.
+std::shared_mutex mounting;
+
 }  // namespace
 
 Resources::Resources(const std::filesystem::path& package) {
@@ -81,6 +89,7 @@ Resources::Resources(const std::filesystem::path& package) {
 Resources::~Resources() { PHYSFS_deinit(); }
 
 bool Resources::Mount(const std::filesystem::path& archive) {
+    const std::unique_lock lock(mounting);
     // A folder mounts as it is; an archive file through a buffered stream, under its own path, so that it unmounts and
     // is found as a source under that path.
     if (std::filesystem::is_directory(archive)) {
@@ -98,7 +107,10 @@ bool Resources::Mount(const std::filesystem::path& archive) {
 }
 
 void Resources::Unmount(const std::filesystem::path& archive) {
-    PHYSFS_unmount(archive.c_str());
+    {
+        const std::unique_lock lock(mounting);
+        PHYSFS_unmount(archive.c_str());
+    }
     ReleaseUnused();
 }
 
@@ -120,6 +132,7 @@ std::vector<std::string> Resources::FilesIn(const std::string& folder, const std
 }
 
 std::optional<std::string> Resources::Read(const std::string& file) {
+    const std::shared_lock lock(mounting);
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> handle(PHYSFS_openRead(file.c_str()), &PHYSFS_close);
     const PHYSFS_sint64 size = handle ? PHYSFS_fileLength(handle.get()) : -1;
     if (size < 0 || size > largestFile) {

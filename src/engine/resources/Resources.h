@@ -26,6 +26,7 @@ public:
     static bool Exists(const std::string& file);
     /// The files of a folder that come from one mounted archive, by resource path, in order.
     static std::vector<std::string> FilesIn(const std::string& folder, const std::filesystem::path& archive);
+    /// The bytes of a file; safe on any thread.
     static std::optional<std::string> Read(const std::string& file);
     /// Nothing when the file is missing; one that does not parse is a fault as well.
     static std::shared_ptr<const nlohmann::json> ReadJson(const std::string& file);

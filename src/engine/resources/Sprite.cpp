@@ -57,12 +57,13 @@ void SheetPage::Request() {
     if (_ready || _job) {
         return;
     }
-    std::string file = Resources::Read(_file).value_or("");
+    const auto read = [file = _file] { return Resources::Read(file).value_or(""); };
     if (Platform::display().putsOffDecoding()) {
-        _texture = Platform::display().LoadTexture(std::move(file));
+        _texture = Platform::display().LoadTexture(read());
         _ready = true;
     } else {
-        _job = PageLoader::Start(std::move(file));
+        // Reading the file takes a while too, and is done out of the way with the decoding.
+        _job = PageLoader::Start(read);
     }
 }
 
