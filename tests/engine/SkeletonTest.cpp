@@ -75,6 +75,24 @@ TEST_F(Skeletons, ASkinChangesTheDrawingWhileTheAnimationGoesOn) {
     EXPECT_THAT(skeleton.BonePosition("root"), IsAt(3, 0));
 }
 
+TEST_F(Skeletons, AFigureThatRestsFarOffIsDrawnWhenItsAnimationBringsItIntoView) {
+    std::string far = *Files::Read(package.path() / "rig.rig");
+    const std::string walk =
+        R"("walk": {"length": 1, "curves": [{"bone": 0, "property": 0, "times": [0, 1], "values": [0, 4]}])";
+    ASSERT_NE(far.find(walk), std::string::npos);
+    far.replace(
+        far.find(walk), walk.size(),
+        R"("walk": {"length": 1, "curves": [{"bone": 0, "property": 0, "times": [0, 1], "values": [-60, -60]}])");
+    AddFile("far.rig", far);
+    skeleton.SetRig(LoadRig("far"));
+    skeleton.object().SetLocalPosition({60, 0});
+    sim.Step();
+    EXPECT_THAT(sim.engine().Draw().batches, IsEmpty());
+    skeleton.SetAnimation(1, "walk", true);
+    sim.Step();
+    EXPECT_THAT(sim.engine().Draw().batches, Not(IsEmpty()));
+}
+
 TEST_F(Skeletons, TheColourTintsEverySlotButTheUntintedInTheRealPicture) {
     skeleton.color = {1, 0, 0, 1};
     skeleton.SetSlotColor("eyes", {0, 0, 1, 0.5f});

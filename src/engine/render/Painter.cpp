@@ -13,6 +13,12 @@ Affine WorldToDisplay() {
     return {{pixels, 0}, {0, -pixels}, Screen::size() / 2};
 }
 
+/// Whether a rectangle of the display is within `nearness` of the screen.
+bool NearView(const Rect& bounds) {
+    const Vec2 screen = Screen::size();
+    return !Intersection(bounds, Rect{screen * -nearness, screen * (1 + nearness)}).empty();
+}
+
 }  // namespace
 
 void AwaitedPages::Fill(DrawList& list) const {
@@ -25,6 +31,10 @@ void AwaitedPages::Fill(DrawList& list) const {
     for (const auto& [batch, page] : batches) {
         list.batches[batch].texture = page->texture();
     }
+}
+
+bool Painter::OutOfReach(const Rect& rect, const Affine& toWorld) const {
+    return !NearView((WorldToDisplay() * toWorld).Bounds(rect));
 }
 
 void Painter::SetClip(const std::optional<Rect>& clip) {
@@ -45,8 +55,7 @@ void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, c
         if (unseen) {
             // What is near the view, or clear, may soon be seen: its picture is readied out of the way, so that
             // the frame in which it comes into view need not wait. What is far off waits until it comes near.
-            const Vec2 screen = Screen::size();
-            if (!Intersection(bounds, Rect{screen * -nearness, screen * (1 + nearness)}).empty()) {
+            if (NearView(bounds)) {
                 sprite->page->Request();
                 if (_withNear && _awaited) {
                     _awaited->pages.push_back(sprite->page);

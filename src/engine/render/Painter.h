@@ -25,6 +25,9 @@ public:
     explicit Painter(DrawList& list, AwaitedPages* awaited = nullptr, bool withNear = false)
         : _list(list), _awaited(awaited), _withNear(withNear) {}
 
+    /// Whether a rectangle is so far from the view that nothing drawn within it would be seen or readied.
+    bool OutOfReach(const Rect& rect, const Affine& toWorld) const;
+
     /// Limits what follows to a rectangle of the world, or lifts the limit.
     void SetClip(const std::optional<Rect>& clip);
 

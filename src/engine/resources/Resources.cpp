@@ -3,11 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <physfs.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -77,7 +81,70 @@ struct BufferedFile {
 /// mounted waits for the reads under way.
 std::shared_mutex mounting;
 
+using Document = std::shared_ptr<const nlohmann::json>;
+
+/// The document of a file, which may be discarded for not parsing; nothing when the file is missing.
+Document Parse(const std::string& file) {
+    const auto text = Resources::Read(file);
+    return text ? std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false)) : nullptr;
+}
+
+/// One file parsed ahead.
+struct Parsing {
+    std::packaged_task<Document()> task;  ///< until begun, guarded by the mutex of `Resources::Ahead`
+    std::shared_future<Document> document;
+};
+
 }  // namespace
+
+/// JSON files parsed ahead on a thread of their own, in the order asked for.
+struct Resources::Ahead {
+    std::mutex mutex;
+    std::condition_variable_any queued;
+    std::deque<std::weak_ptr<Parsing>> queue;
+    std::map<std::string, std::weak_ptr<Parsing>> files;
+    /// Last, so that it stops before the rest goes.
+    std::jthread worker{[this](const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (queued.wait(lock, stop, [this] { return !queue.empty(); })) {
+            const std::shared_ptr<Parsing> parsing = queue.front().lock();
+            queue.pop_front();
+            if (parsing && parsing->task.valid()) {
+                auto task = std::move(parsing->task);
+                lock.unlock();
+                task();
+                lock.lock();
+            }
+        }
+    }};
+
+    /// The file's document, parsed ahead; nothing if it was not asked for.
+    std::optional<Document> Take(const std::string& file) {
+        std::unique_lock lock(mutex);
+        const auto found = files.find(file);
+        const std::shared_ptr<Parsing> parsing = found == files.end() ? nullptr : found->second.lock();
+        if (!parsing) {
+            return std::nullopt;
+        }
+        // Not begun, it is parsed here rather than after whatever is queued before it.
+        if (parsing->task.valid()) {
+            auto task = std::move(parsing->task);
+            lock.unlock();
+            task();
+        } else {
+            lock.unlock();
+        }
+        return parsing->document.get();
+    }
+};
+
+void Resources::ForgetParsedAhead() {
+    // What was parsed may be of a file that the archives now hide or show.
+    if (Ahead* ahead = _current ? Get()._ahead.get() : nullptr) {
+        const std::lock_guard lock(ahead->mutex);
+        ahead->files.clear();
+    }
+}
 
 Resources::Resources(const std::filesystem::path& package) {
     if (PHYSFS_init(nullptr) == 0 || !Mount(package)) {
@@ -86,9 +153,13 @@ Resources::Resources(const std::filesystem::path& package) {
     }
 }
 
-Resources::~Resources() { PHYSFS_deinit(); }
+Resources::~Resources() {
+    _ahead.reset();
+    PHYSFS_deinit();
+}
 
 bool Resources::Mount(const std::filesystem::path& archive) {
+    ForgetParsedAhead();
     const std::unique_lock lock(mounting);
     // A folder mounts as it is; an archive file through a buffered stream, under its own path, so that it unmounts and
     // is found as a source under that path.
@@ -107,6 +178,7 @@ bool Resources::Mount(const std::filesystem::path& archive) {
 }
 
 void Resources::Unmount(const std::filesystem::path& archive) {
+    ForgetParsedAhead();
     {
         const std::unique_lock lock(mounting);
         PHYSFS_unmount(archive.c_str());
@@ -146,16 +218,34 @@ std::optional<std::string> Resources::Read(const std::string& file) {
 }
 
 std::shared_ptr<const nlohmann::json> Resources::ReadJson(const std::string& file) {
-    const auto text = Read(file);
-    if (!text) {
+    Ahead* ahead = Get()._ahead.get();
+    std::optional<Document> parsed = ahead ? ahead->Take(file) : std::nullopt;
+    Document document = parsed ? *parsed : Parse(file);
+    if (!document) {
         return nullptr;
     }
-    auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
     if (document->is_discarded()) {
         Log::Fault("the resource \"{}\" is damaged", file);
         return nullptr;
     }
     return document;
+}
+
+std::shared_ptr<const void> Resources::ReadJsonAhead(const std::string& file) {
+    std::unique_ptr<Ahead>& ahead = Get()._ahead;
+    if (!ahead) {
+        ahead = std::make_unique<Ahead>();
+    }
+    const std::lock_guard lock(ahead->mutex);
+    std::erase_if(ahead->files, [](const auto& entry) { return entry.second.expired(); });
+    // Asked for again, it is read again, in case it changed.
+    auto parsing = std::make_shared<Parsing>();
+    parsing->task = std::packaged_task<Document()>([file] { return Parse(file); });
+    parsing->document = parsing->task.get_future().share();
+    ahead->files[file] = parsing;
+    ahead->queue.push_back(parsing);
+    ahead->queued.notify_one();
+    return parsing;
 }
 
 void Resources::ReleaseUnused() {

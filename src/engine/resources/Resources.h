@@ -30,6 +30,9 @@ public:
     static std::optional<std::string> Read(const std::string& file);
     /// Nothing when the file is missing; one that does not parse is a fault as well.
     static std::shared_ptr<const nlohmann::json> ReadJson(const std::string& file);
+    /// Starts parsing a JSON file out of the way, on a thread of its own, for `ReadJson` to take up; it keeps the
+    /// document while what it returns is held, or until something is mounted or unmounted.
+    static std::shared_ptr<const void> ReadJsonAhead(const std::string& file);
 
     /// The asset made from `file`: the one in the cache, or else what `load` returns.
     template <class Asset, class Load>
@@ -49,7 +52,12 @@ public:
     static void ReleaseUnused();
 
 private:
+    struct Ahead;
+
+    static void ForgetParsedAhead();
+
     std::map<std::string, std::shared_ptr<const void>> _cache;
+    std::unique_ptr<Ahead> _ahead;
 };
 
 }  // namespace tavo

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -44,6 +45,31 @@ RigData::Curve CurveFrom(const json& data, const RigData& rig) {
     return curve;
 }
 
+/// The rest bounds grown by the furthest that each bone is moved, all added up, as though every bone carried the
+/// rest, and by the size of the whole once more for what turning and stretching may sweep.
+Rect ReachOf(const RigData& rig) {
+    const int bonePlaces = static_cast<int>(rig.bones.size()) * RigData::BonePropertyCount;
+    std::vector<Vec2> furthest(rig.bones.size());
+    for (const auto& [name, animation] : rig.animations) {
+        for (const RigData::Curve& curve : animation.curves) {
+            const int property = curve.property % RigData::BonePropertyCount;
+            if (curve.property >= bonePlaces || (property != RigData::X && property != RigData::Y)) {
+                continue;
+            }
+            float& moved = property == RigData::X ? furthest[curve.property / RigData::BonePropertyCount].x
+                                                  : furthest[curve.property / RigData::BonePropertyCount].y;
+            for (const float value : curve.values) {
+                moved = std::max(moved, std::abs(value - rig.restPose[curve.property]));
+            }
+        }
+    }
+    Vec2 grow = rig.bounds.size();
+    for (const Vec2 moved : furthest) {
+        grow += moved;
+    }
+    return {rig.bounds.min - grow, rig.bounds.max + grow};
+}
+
 Rig ReadRig(const std::string& path, const std::string& file) {
     const auto data = Resources::ReadJson(file);
     if (!data) {
@@ -69,6 +95,7 @@ Rig ReadRig(const std::string& path, const std::string& file) {
             animation.events.push_back({event.at("time"), event.at("name"), event.at("text")});
         }
     }
+    rig->reach = ReachOf(*rig);
     return rig;
 }
 
@@ -83,6 +110,10 @@ float RigData::Curve::At(float time) const {
         return values[next - 1];
     }
     return Lerp(values[next - 1], values[next], (time - times[next - 1]) / (times[next] - times[next - 1]));
+}
+
+std::shared_ptr<const void> ReadRigAhead(const std::string& path, const std::string& skin) {
+    return Resources::ReadJsonAhead(RigFile(path, skin));
 }
 
 Rig LoadRig(const std::string& path, const std::string& skin) {

@@ -57,6 +57,8 @@ struct RigData {
 
     std::string path;  ///< without the skin
     Rect bounds;       ///< at rest
+    /// What its parts may cover in any of its animations, more or less, and never less.
+    Rect reach;
     std::vector<Bone> bones;
     std::vector<Slot> slots;  ///< from back to front
     std::vector<float> restPose;
@@ -72,6 +74,9 @@ using Rig = std::shared_ptr<const RigData>;
 
 /// The rig at a resource path, in the named skin or else its first. None is a fault.
 Rig LoadRig(const std::string& path, const std::string& skin = "");
+
+/// Starts reading a rig's file out of the way, for `LoadRig` to take up while what this returns is held.
+std::shared_ptr<const void> ReadRigAhead(const std::string& path, const std::string& skin = "");
 
 inline void Decode(const FieldValue& value, Rig& field) { field = LoadRig(value.AsText()); }
 

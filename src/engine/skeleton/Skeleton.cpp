@@ -219,6 +219,10 @@ void Skeleton::Draw(Painter& painter, const DrawState& state) {
         return;
     }
     const Affine toWorld = state.artToWorld();
+    // Posing is most of the cost of drawing, and a scene may keep many figures off the screen.
+    if (painter.OutOfReach(_rig->reach, toWorld)) {
+        return;
+    }
     std::vector<float> pose = _animator->Pose();
     SwingLaggingBones(toWorld, pose);
     const std::vector<PosedBone> bones = PoseBones(pose);
