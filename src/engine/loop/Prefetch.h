@@ -12,10 +12,10 @@ struct Coming {
     std::vector<std::string> sprites;
 };
 
-/// Starts readying, out of the way, the pictures that scenes show from the start, so that loading them later need not
-/// wait for them: those of the sprites and rigs that their active objects name, but for objects placed far off the
-/// screen. The scenes hold them until each has loaded and been drawn, until a plain load of a scene not among them, or
-/// until the next call.
+/// Starts readying, out of the way, what scenes need from the start, so that loading them later need not wait for it:
+/// their files, and the pictures of the sprites and rigs that their active objects name, but for objects placed far
+/// off the screen, of which only the rigs are read, as are those of the templates that they name. The scenes hold it
+/// all until each has loaded and been drawn, until a plain load of a scene not among them, or until the next call.
 void Prefetch(const Coming& coming);
 
 }  // namespace tavo
