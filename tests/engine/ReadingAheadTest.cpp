@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
@@ -30,6 +33,24 @@ TEST_F(ReadingAhead, AFileReadAheadIsTakenUpWhileHeldAndReadAfreshOnceLetGo) {
     AddFile("a.json", R"({"v": 3})");
     auto again = Resources::ReadJsonAhead("a.json");
     EXPECT_EQ(ValueOf("a.json"), 3);
+}
+
+TEST_F(ReadingAhead, TheFilesThatADocumentNamesAreReadAheadAfterIt) {
+    AddFile("list.json", R"({"v": 6, "next": ["d.json", "e.json"]})");
+    AddFile("d.json", R"({"v": 7})");
+    AddFile("e.json", R"({"v": 8, "next": "not a list"})");
+    const auto held = Resources::ReadJsonAhead(
+        "list.json", [](const nlohmann::json& document) { return document.value("next", std::vector<std::string>()); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Resources::readingAhead() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Gone from the package, they are still there as read ahead; one that names nothing it can follow is let be.
+    std::filesystem::remove(package.path() / "d.json");
+    std::filesystem::remove(package.path() / "e.json");
+    EXPECT_EQ(ValueOf("d.json"), 7);
+    EXPECT_EQ(ValueOf("e.json"), 8);
+    EXPECT_EQ(ValueOf("list.json"), 6);
 }
 
 TEST_F(ReadingAhead, WhatIsMountedAfterwardsIsSeenAndADamagedFileIsStillAFault) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <physfs.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -93,6 +94,9 @@ Document Parse(const std::string& file) {
 struct Parsing {
     std::packaged_task<Document()> task;  ///< until begun, guarded by the mutex of `Resources::Ahead`
     std::shared_future<Document> document;
+    Resources::Named then;
+    /// The files that it names, read ahead after it and kept with it; guarded by the mutex.
+    std::vector<std::shared_ptr<Parsing>> named;
 };
 
 }  // namespace
@@ -103,6 +107,7 @@ struct Resources::Ahead {
     std::condition_variable_any queued;
     std::deque<std::weak_ptr<Parsing>> queue;
     std::map<std::string, std::weak_ptr<Parsing>> files;
+    bool running = false;
     /// Last, so that it stops before the rest goes.
     std::jthread worker{[this](const std::stop_token& stop) {
         std::unique_lock lock(mutex);
@@ -110,13 +115,43 @@ struct Resources::Ahead {
             const std::shared_ptr<Parsing> parsing = queue.front().lock();
             queue.pop_front();
             if (parsing && parsing->task.valid()) {
-                auto task = std::move(parsing->task);
-                lock.unlock();
-                task();
-                lock.lock();
+                running = true;
+                Run(*parsing, lock);
+                running = false;
             }
         }
     }};
+
+    /// Parses the file, with the caller's `lock` let go meanwhile, and queues those that it names.
+    void Run(Parsing& parsing, std::unique_lock<std::mutex>& lock) {
+        auto task = std::move(parsing.task);
+        lock.unlock();
+        task();
+        std::vector<std::string> named;
+        if (const Document& document = parsing.document.get(); parsing.then && document && !document->is_discarded()) {
+            // A file of an unexpected shape names nothing; its reader finds fault with it later.
+            try {
+                named = parsing.then(*document);
+            } catch (const nlohmann::json::exception&) {
+            }
+        }
+        lock.lock();
+        for (const std::string& file : named) {
+            parsing.named.push_back(Queue(file, parsing.then));
+        }
+    }
+
+    /// Asked for again, a file is read again, in case it changed. The caller holds the mutex.
+    std::shared_ptr<Parsing> Queue(const std::string& file, Resources::Named then) {
+        auto parsing = std::make_shared<Parsing>();
+        parsing->task = std::packaged_task<Document()>([file] { return Parse(file); });
+        parsing->document = parsing->task.get_future().share();
+        parsing->then = std::move(then);
+        files[file] = parsing;
+        queue.push_back(parsing);
+        queued.notify_one();
+        return parsing;
+    }
 
     /// The file's document, parsed ahead; nothing if it was not asked for.
     std::optional<Document> Take(const std::string& file) {
@@ -128,12 +163,9 @@ struct Resources::Ahead {
         }
         // Not begun, it is parsed here rather than after whatever is queued before it.
         if (parsing->task.valid()) {
-            auto task = std::move(parsing->task);
-            lock.unlock();
-            task();
-        } else {
-            lock.unlock();
+            Run(*parsing, lock);
         }
+        lock.unlock();
         return parsing->document.get();
     }
 };
@@ -231,21 +263,26 @@ std::shared_ptr<const nlohmann::json> Resources::ReadJson(const std::string& fil
     return document;
 }
 
-std::shared_ptr<const void> Resources::ReadJsonAhead(const std::string& file) {
+std::shared_ptr<const void> Resources::ReadJsonAhead(const std::string& file, Named then) {
     std::unique_ptr<Ahead>& ahead = Get()._ahead;
     if (!ahead) {
         ahead = std::make_unique<Ahead>();
     }
     const std::lock_guard lock(ahead->mutex);
     std::erase_if(ahead->files, [](const auto& entry) { return entry.second.expired(); });
-    // Asked for again, it is read again, in case it changed.
-    auto parsing = std::make_shared<Parsing>();
-    parsing->task = std::packaged_task<Document()>([file] { return Parse(file); });
-    parsing->document = parsing->task.get_future().share();
-    ahead->files[file] = parsing;
-    ahead->queue.push_back(parsing);
-    ahead->queued.notify_one();
-    return parsing;
+    return ahead->Queue(file, std::move(then));
+}
+
+bool Resources::readingAhead() {
+    Ahead* ahead = Get()._ahead.get();
+    if (!ahead) {
+        return false;
+    }
+    const std::lock_guard lock(ahead->mutex);
+    return ahead->running || std::ranges::any_of(ahead->queue, [](const std::weak_ptr<Parsing>& queued) {
+               const auto parsing = queued.lock();
+               return parsing && parsing->task.valid();
+           });
 }
 
 void Resources::ReleaseUnused() {

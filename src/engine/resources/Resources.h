@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,9 +31,14 @@ public:
     static std::optional<std::string> Read(const std::string& file);
     /// Nothing when the file is missing; one that does not parse is a fault as well.
     static std::shared_ptr<const nlohmann::json> ReadJson(const std::string& file);
-    /// Starts parsing a JSON file out of the way, on a thread of its own, for `ReadJson` to take up; it keeps the
-    /// document while what it returns is held, or until something is mounted or unmounted.
-    static std::shared_ptr<const void> ReadJsonAhead(const std::string& file);
+    /// Files that a parsed document names, to be read ahead after it.
+    using Named = std::function<std::vector<std::string>(const nlohmann::json&)>;
+    /// Starts parsing a JSON file out of the way, on a thread of its own, for `ReadJson` to take up, and then the files
+    /// that `then` finds named in it, and in those; it keeps the documents while what it returns is held, or until
+    /// something is mounted or unmounted.
+    static std::shared_ptr<const void> ReadJsonAhead(const std::string& file, Named then = {});
+    /// Whether a file asked for ahead is yet to be parsed.
+    static bool readingAhead();
 
     /// The asset made from `file`: the one in the cache, or else what `load` returns.
     template <class Asset, class Load>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -113,7 +114,22 @@ float RigData::Curve::At(float time) const {
 }
 
 std::shared_ptr<const void> ReadRigAhead(const std::string& path, const std::string& skin) {
-    return Resources::ReadJsonAhead(RigFile(path, skin));
+    // A rig of several skins is dressed in its first; the sheets are those of its sprites' names, most often.
+    return Resources::ReadJsonAhead(RigFile(path, skin), [path](const json& data) {
+        std::set<std::string> files;
+        if (const auto skins = data.find("skins"); skins != data.end() && !skins->empty() && skins->at(0).is_string()) {
+            files.insert(RigFile(path, skins->at(0).get<std::string>()));
+        }
+        for (const json& slot : data.value("slots", json::array())) {
+            for (const json& attachment : slot.value("attachments", json::array())) {
+                const std::string sprite = attachment.value("sprite", "");
+                if (const auto slash = sprite.rfind('/'); slash != std::string::npos && slash > 0) {
+                    files.insert(sprite.substr(0, slash) + ".sheet");
+                }
+            }
+        }
+        return std::vector<std::string>(files.begin(), files.end());
+    });
 }
 
 Rig LoadRig(const std::string& path, const std::string& skin) {
