@@ -148,6 +148,7 @@ class SizedPictures : public Display {
 public:
     struct Made : Texture {
         int width;
+        bool halved;
     };
 
     Vec2 size() const override { return {100, 100}; }
@@ -161,9 +162,11 @@ public:
         }
         return Bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
     }
+    void Halve(Bitmap& bitmap) const override { bitmap.halvings.push_back(Bitmap{1, 1, {0, 0, 0, 0}}); }
     std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override {
         auto made = std::make_shared<Made>();
         made->width = bitmap.width;
+        made->halved = !bitmap.halvings.empty();
         return made;
     }
     std::shared_ptr<Texture> LoadTexture(std::string file) override { return MakeTexture(*Decode(file)); }
@@ -181,7 +184,7 @@ TEST(PageLoading, EveryPictureAskedForIsDecodedOnceWhetherWaitedForOrLeftToTheWo
     {
         PageLoader loader(display, 3);
         for (int width = 1; width <= 24; ++width) {
-            auto job = PageLoader::Start([width] { return fmt::format("{} 2", width); });
+            auto job = PageLoader::Start([width] { return fmt::format("{} 2", width); }, width % 2 == 0, 0);
             // A third are given up at once, as when a scene goes before its pictures are ready.
             if (width % 3 != 0) {
                 kept.emplace_back(width, std::move(job));
@@ -197,11 +200,82 @@ TEST(PageLoading, EveryPictureAskedForIsDecodedOnceWhetherWaitedForOrLeftToTheWo
         }
         for (const auto& [width, job] : kept) {
             EXPECT_EQ(widthOf(PageLoader::Made(*job)), width) << "left to the workers";
+            const auto* made = static_cast<const SizedPictures::Made*>(PageLoader::Made(*job).get());
+            EXPECT_EQ(made && made->halved, width % 2 == 0) << "halved only when asked, width " << width;
         }
     }
     EXPECT_LE(display.decoded.load(), 24);
     EXPECT_EQ(PageLoader::WorkersFor(1), 1) << "a single core still readies what is asked for ahead";
     EXPECT_GE(display.decoded.load(), static_cast<int>(kept.size()));
+}
+
+TEST(PageLoading, TheWorkersHoldLittleDecodedAheadOfTheTexturesUnlessAFrameWaits) {
+    SizedPictures display;
+    PageLoader loader(display, 3);
+    // Each as large as the workers may hold: until one is made a texture, no other is begun.
+    std::vector<std::shared_ptr<PageLoader::Job>> jobs;
+    for (int i = 0; i < 6; ++i) {
+        jobs.push_back(PageLoader::Start([] { return std::string("4 4"); }, false, std::size_t{4} << 20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(display.decoded.load(), 1);
+
+    // One that a frame is about to wait for goes ahead.
+    PageLoader::Hurry(*jobs.back());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (display.decoded.load() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(display.decoded.load(), 2);
+
+    // As textures are made, the rest follow.
+    while (PageLoader::busy() && std::chrono::steady_clock::now() < deadline) {
+        PageLoader::Upload(0.001);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(display.decoded.load(), 6);
+    EXPECT_TRUE(std::ranges::all_of(jobs, [](const auto& job) { return PageLoader::Made(*job) != nullptr; }));
+}
+
+/// A sheet of 200 by 200 pixels that is drawn two units across, a pixel of the art to one of the screen.
+class DrawnSizes : public EngineTest {
+protected:
+    DrawnSizes() : EngineTest({1920, 1080}) {
+        for (const bool small : {false, true}) {
+            AddFile(fmt::format("{}.sheet", small ? "small" : "plain"),
+                    fmt::format(R"({{"pages": [{{"size": [200, 200], "drawnSmall": {}}}],
+                        "sprites": {{"thing": {{"page": 0, "uv": [0, 0, 1, 1], "bounds": [-1, -1, 1, 1]}}}}}})",
+                                small));
+        }
+    }
+
+    /// Draws a thing of the sheet for a number of frames, scaled by `scaleAt` of each.
+    void Draw(const std::string& sheet, int frames, const std::function<float(int)>& scaleAt) {
+        Object& thing = Object::Create("thing");
+        thing.Add<SpriteRenderer>().sprite = LoadSprite(sheet + "/thing");
+        for (int frame = 0; frame < frames; ++frame) {
+            thing.SetScale(scaleAt(frame));
+            sim.Step();
+            sim.engine().Draw();
+        }
+        thing.Destroy();
+    }
+};
+
+TEST_F(DrawnSizes, ASpriteThatRestsDrawnSmallOnAPageWithoutSmallerCopiesIsAFaultOfItsSheet) {
+    // A second, at a pixel to each of the art's, and at a little under two.
+    Draw("plain", 90, [](int) { return 1.0f; });
+    Draw("plain", 90, [](int) { return 0.6f; });
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+
+    // Growing into view from nothing, slowly, small for nearly two seconds; and resting small on a page that has the
+    // smaller copies.
+    Draw("plain", 150, [](int frame) { return 0.02f + 0.005f * static_cast<float>(frame); });
+    Draw("small", 90, [](int) { return 0.3f; });
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+
+    Draw("plain", 90, [](int) { return 0.3f; });
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("\"thing\" rests drawn small")));
 }
 
 }  // namespace

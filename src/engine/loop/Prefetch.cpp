@@ -74,7 +74,8 @@ private:
         }
     }
 
-    /// A sprite, or a template that a script will make copies of where it likes: only the rigs of these are read.
+    /// A sprite, or a template that a script will make copies of where it likes: of these, the rigs are only read,
+    /// since such a script may park many things far off, while the pictures of their plain sprites are readied.
     void Named(const std::string& path, bool near) {
         if (Resources::Exists(path + ".template")) {
             if (_depth < deepestTemplate) {
@@ -84,7 +85,7 @@ private:
                     --_depth;
                 }
             }
-        } else if (near) {
+        } else if (near || _depth > 0) {
             Picture(FindSprite(path));
         }
     }

@@ -24,7 +24,7 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
     /// Whether the colours are already multiplied by their alpha, as a display may want them.
     bool premultiplied = false;
-    /// Smaller copies for drawing it small, when a display makes them ahead: each half the one before.
+    /// Smaller copies for drawing it small, when a display makes them (`Display::Halve`): each half the one before.
     std::vector<Bitmap> halvings;
 };
 
@@ -71,9 +71,19 @@ public:
     /// The same, in the form that makes a texture fastest. Safe on any thread.
     virtual std::optional<Bitmap> DecodeForTexture(const std::string& file) { return Decode(file); }
 
+    /// Gives a picture so decoded the smaller copies that it is drawn from when drawn small, if the display draws from
+    /// such copies: without them, the edges of a picture drawn at less than about two thirds of its size turn
+    /// ragged, and with them its texture takes a third more memory. Safe on any thread.
+    virtual void Halve(Bitmap& /*bitmap*/) const {}
+
+    /// Pixels of the window to a pixel of the logical screen.
+    virtual float pixelScale() const { return 1; }
+
+    /// A texture of any picture, with smaller copies to draw it small from.
     virtual std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) = 0;
 
-    /// Starts making a texture that `Continue` fills.
+    /// Starts making a texture that `Continue` fills, of a picture from `DecodeForTexture`, with the copies that
+    /// `Halve` gave it if any.
     virtual std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap);
 
     /// The texture of one of our own PNG files, at once. A display that seldom draws may put off decoding it.

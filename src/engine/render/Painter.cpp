@@ -23,7 +23,7 @@ bool NearView(const Rect& bounds) {
 
 void AwaitedPages::Fill(DrawList& list) const {
     for (const auto& page : pages) {
-        page->Request();
+        page->Hurry();
     }
     for (const auto& page : pages) {
         page->texture();
@@ -84,6 +84,10 @@ void Painter::Add(const SpriteFrame* sprite, Texture* texture, const Rect& uv, c
         }
     }
     ++_list.batches.back().quads;
+    if (sprite && sprite->page && sprite->page->watched()) {
+        sprite->page->Drawn(*sprite, uv, Length(toDisplay.Vector({rect.size().x, 0})),
+                            Length(toDisplay.Vector({0, rect.size().y})));
+    }
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         _list.vertices.push_back({toDisplay.Point(rect.At(corner)), uv.At({corner.x, 1 - corner.y}), color});
     }

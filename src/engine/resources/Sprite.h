@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,18 +10,25 @@
 
 namespace tavo {
 
+struct SpriteFrame;
+
 /// A page of a sheet. Its picture is decoded and handed to the display only when a sprite on it is first drawn (in
 /// view, or out of view; in the very first frame, once it is shown), since a scene often names many sprites of a sheet
 /// (every number's, say) and shows a few of them.
 class SheetPage {
 public:
-    /// A picture of the package, read when first drawn.
-    explicit SheetPage(std::string file) : _file(std::move(file)) {}
+    /// A picture of the package, read when first drawn, of `size` pixels if the sheet tells it. Its texture has
+    /// smaller copies to draw it small from, which cost a third more memory, only if its sheet is `drawnSmall` or the
+    /// screen draws every picture small.
+    SheetPage(std::string file, Vec2 size, bool drawnSmall)
+        : _file(std::move(file)), _size(size), _drawnSmall(drawnSmall) {}
     /// A picture that is already the display's.
-    explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _ready(true) {}
+    explicit SheetPage(std::shared_ptr<Texture> texture) : _texture(std::move(texture)), _ready(true), _halved(true) {}
 
     /// Starts readying the picture out of the way, unless that has begun.
     void Request();
+    /// The same, ahead of any asked for before, since a frame is about to wait for it.
+    void Hurry();
     /// Whether the picture is ready to draw.
     bool loaded();
     /// Whether it is ready or on its way.
@@ -28,11 +36,34 @@ public:
     /// The picture, which this readies at once, or waits for, when it is not ready.
     Texture* texture();
 
+    const std::string& file() const { return _file; }
+    /// Whether `Drawn` is to be told how its sprites are drawn.
+    bool watched() const { return !_halved && !_reported && _size.x > 0 && requested(); }
+    /// Notes a quad of `sprite` drawn from `uv` to a quad whose sides, in pixels of the display, are `across` and
+    /// `down`. A sprite of a page without smaller copies that rests drawn small, past a moment such as growing into
+    /// view, has ragged edges: that is the fault of its sheet, which should say that it is drawn small.
+    void Drawn(const SpriteFrame& sprite, const Rect& uv, float across, float down);
+
 private:
     std::string _file;
+    Vec2 _size;
+    bool _drawnSmall = false;
     std::shared_ptr<PageLoader::Job> _job;
     std::shared_ptr<Texture> _texture;
     bool _ready = false;
+    bool _halved = false;
+    bool _reported = false;
+
+    /// How a sprite has been drawn small of late.
+    struct Watch {
+        std::uint64_t frame = 0;
+        /// Its sizes, as texels to a pixel, in that frame and in the frame before.
+        std::vector<float> sizes;
+        std::vector<float> before;
+        bool resting = false;   ///< drawn in that frame at a size of the frame before
+        int restingFrames = 0;  ///< in a row, up to the one before that
+    };
+    std::map<const SpriteFrame*, Watch> _watches;
 };
 
 /// One picture of a sheet.

@@ -175,11 +175,11 @@ struct SdlDisplay::Context {
 
 class SdlDisplay::SdlTexture : public Texture {
 public:
-    SdlTexture(std::shared_ptr<Context> context, int width, int height)
+    SdlTexture(std::shared_ptr<Context> context, int width, int height, bool halved)
         : _context(std::move(context)),
           _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width,
                                      height)) {
-        if (_texture && _context->isOpenGl) {
+        if (_texture && _context->isOpenGl && halved) {
             ReserveMipmaps(get(), width, height);
         }
     }
@@ -221,7 +221,8 @@ private:
 class SdlDisplay::SdlUpload : public TextureUpload {
 public:
     SdlUpload(const std::shared_ptr<Context>& context, Bitmap bitmap)
-        : _bitmap(std::move(bitmap)), _texture(std::make_shared<SdlTexture>(context, _bitmap.width, _bitmap.height)) {}
+        : _bitmap(std::move(bitmap)),
+          _texture(std::make_shared<SdlTexture>(context, _bitmap.width, _bitmap.height, !_bitmap.halvings.empty())) {}
 
     bool Continue(double seconds) override {
         using Clock = std::chrono::steady_clock;
@@ -306,18 +307,31 @@ std::optional<Bitmap> SdlDisplay::DecodeForTexture(const std::string& file) {
     return bitmap;
 }
 
-void SdlDisplay::Ready(Bitmap& bitmap) const {
-    if (_context->premultiplied && !std::exchange(bitmap.premultiplied, true)) {
-        Premultiply(bitmap.pixels);
-        bitmap.halvings.clear();
-    }
+void SdlDisplay::Halve(Bitmap& bitmap) const {
+    Ready(bitmap);
     if (_context->isOpenGl && bitmap.halvings.empty()) {
         AddMipmaps(bitmap);
     }
 }
 
+float SdlDisplay::pixelScale() const {
+    int width = 0;
+    int height = 0;
+    if (_size.y <= 0 || SDL_GetRendererOutputSize(_context->renderer.get(), &width, &height) != 0) {
+        return 1;
+    }
+    return std::min(static_cast<float>(width) / _size.x, static_cast<float>(height) / _size.y);
+}
+
+void SdlDisplay::Ready(Bitmap& bitmap) const {
+    if (_context->premultiplied && !std::exchange(bitmap.premultiplied, true)) {
+        Premultiply(bitmap.pixels);
+        bitmap.halvings.clear();
+    }
+}
+
 std::shared_ptr<Texture> SdlDisplay::MakeTexture(Bitmap bitmap) {
-    Ready(bitmap);
+    Halve(bitmap);
     SdlUpload upload(_context, std::move(bitmap));
     upload.Continue(std::numeric_limits<double>::infinity());
     return upload.texture();

@@ -15,6 +15,8 @@ public:
     Vec2 size() const override { return _size; }
     std::optional<Bitmap> Decode(const std::string& file) override;
     std::optional<Bitmap> DecodeForTexture(const std::string& file) override;
+    void Halve(Bitmap& bitmap) const override;
+    float pixelScale() const override;
     std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override;
     std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap) override;
     std::shared_ptr<Texture> LoadTexture(std::string file) override;

@@ -78,6 +78,12 @@ std::optional<Bitmap> SimulatedDisplay::DecodeForTexture(const std::string& file
     return _eager ? _real->DecodeForTexture(file) : Decode(file);
 }
 
+void SimulatedDisplay::Halve(Bitmap& bitmap) const {
+    if (_eager) {
+        _real->Halve(bitmap);
+    }
+}
+
 std::unique_ptr<TextureUpload> SimulatedDisplay::StartUpload(Bitmap bitmap) {
     if (!_eager) {
         return Display::StartUpload(std::move(bitmap));

@@ -31,6 +31,7 @@ void CustomIntroScene::StartGame() {
 Routine CustomIntroScene::SetAnimation() {
     spineIntro = StartIntro([this] { OnEndSpineTrigger(); });
     co_await NextFrame();
+    PrefetchNextScene();
 }
 
 void CustomIntroScene::OnEndSpineTrigger() {
@@ -50,7 +51,8 @@ void CustomIntroScene::OnDownloadCompleted(AssetBundle& /*bundle*/, bool wasCach
 }
 
 Routine CustomIntroScene::FadeToNextScene(bool wasCached) const {
-    Prefetch({.scenes = {sceneToLoad}});
+    // Again, for whatever of it the bundle brought.
+    PrefetchNextScene();
     if (!wasCached) {
         Image& fill = progresBar->Child("progress").Require<Image>();
         const float rest = (1 - fill.fillAmount) * fillSeconds;

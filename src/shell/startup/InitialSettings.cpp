@@ -137,6 +137,7 @@ Skeleton& InitialSettings::StartIntro(std::function<void()> onEnd) {
 Routine InitialSettings::SetAnimation() {
     spine = StartIntro([this] { OnEndSpine(); });
     co_await NextFrame();
+    PrefetchNextScene();
 }
 
 void InitialSettings::OnUserDefinedEvent(const AnimationEvent& event) const {
@@ -149,8 +150,10 @@ void InitialSettings::OnUserDefinedEvent(const AnimationEvent& event) const {
     }
 }
 
+void InitialSettings::PrefetchNextScene() const { Prefetch({.scenes = {sceneToLoad}}); }
+
 void InitialSettings::OnEndSpine() {
-    Prefetch({.scenes = {sceneToLoad}});
+    PrefetchNextScene();
     StartRoutine(SceneTransition::_instance().LoadSceneAsyncWithTransition(sceneToLoad, fadeSeconds));
 }
 

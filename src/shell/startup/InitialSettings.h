@@ -57,8 +57,10 @@ protected:
 
     virtual void CreateLocalNotification();
     virtual void StartGame() = 0;
-    /// Starts the intro animation and its music.
+    /// Starts the intro animation and its music, and a frame later readies the next scene while it plays.
     virtual Routine SetAnimation();
+    /// Readies the pictures of the scene that the intro leads to.
+    void PrefetchNextScene() const;
 
     /// The intro animation on a new object at the world origin, playing once and then idling, with its sound events
     /// heard and `onEnd` called when it completes.

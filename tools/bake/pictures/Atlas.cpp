@@ -10,6 +10,10 @@ namespace {
 /// Keeps neighbours apart in the smallest mipmap.
 constexpr int gap = 10;
 constexpr int tallestPage = 4096;
+constexpr int widestPage = 2048;
+/// The pixels of a page, unless one picture needs more. The app holds a page twice while it makes it into a texture,
+/// and makes that texture in one go, so a larger one would cost a step in memory and a halting frame.
+constexpr long largestPage = 2L << 20;
 
 struct Spot {
     int page = 0;
@@ -33,18 +37,21 @@ Packing Pack(const std::vector<Cutout>& pictures, int width) {
     std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return pictures[i].height; });
 
     Packing packing{.width = width, .spots = std::vector<Spot>(pictures.size())};
+    const int tallest = pictures.empty() ? 0 : pictures[order.front()].height + gap;
+    const int pageHeight =
+        std::clamp(static_cast<int>(largestPage / width), std::min(tallest, tallestPage), tallestPage);
     std::vector<int> skyline(width);
     for (const std::size_t index : order) {
         const int across = pictures[index].width + gap;
         const int down = pictures[index].height + gap;
-        Spot best{0, 0, tallestPage};
+        Spot best{0, 0, pageHeight};
         for (int x = 0; x + across <= width; ++x) {
             if (x == 0 || skyline[x] != skyline[x - 1]) {
                 const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + across);
                 best = y < best.y ? Spot{0, x, y} : best;
             }
         }
-        if (best.y + down > tallestPage) {
+        if (best.y + down > pageHeight) {
             packing.heights.push_back(0);
             std::ranges::fill(skyline, 0);
             best = {};
@@ -62,7 +69,7 @@ Packing BestPacking(const std::vector<Cutout>& pictures) {
         narrowest = std::max(narrowest, picture.width + gap);
     }
     Packing best = Pack(pictures, narrowest);
-    for (int width = narrowest + 128; width <= 2048; width += 128) {
+    for (int width = narrowest + 128; width <= widestPage; width += 128) {
         if (Packing packing = Pack(pictures, width); packing.cost() < best.cost()) {
             best = std::move(packing);
         }
@@ -87,10 +94,15 @@ std::string EncodePng(std::vector<std::uint32_t>& pixels, int width, int height)
 
 }  // namespace
 
-void Atlas::Add(std::string name, Cutout cutout, Vec2 pivot, nlohmann::json details, const std::string& group) {
+void Atlas::Add(std::string name, Cutout cutout, Vec2 pivot, pugi::xml_node element, nlohmann::json details,
+                const std::string& named) {
+    // What is drawn small is packed apart, so that its smaller copies are of it alone.
+    const bool drawnSmall = Inherited(element, "data-drawn-small").as_bool();
+    const std::string group = drawnSmall ? named + "\n(drawn small)" : named;
     const auto groupIndex = static_cast<std::size_t>(std::ranges::find(_groups, group) - _groups.begin());
     if (groupIndex == _groups.size()) {
         _groups.push_back(group);
+        _drawnSmall.push_back(drawnSmall);
     }
     std::size_t picture = 0;
     while (picture < _pictures.size() && (_groupOf[picture] != groupIndex || _pictures[picture].width != cutout.width ||
@@ -115,14 +127,29 @@ Outputs Atlas::Write(const std::string& path, nlohmann::json sheet) const {
     std::vector<Place> places(_pictures.size());
     Outputs outputs;
     int firstPage = 0;
+    // A picture too large to share a page has one to itself.
+    std::vector<std::vector<std::size_t>> packs;
     for (std::size_t group = 0; group < _groups.size(); ++group) {
-        std::vector<std::size_t> members;
-        std::vector<Cutout> pictures;
+        std::vector<std::size_t> shared;
         for (std::size_t i = 0; i < _pictures.size(); ++i) {
-            if (_groupOf[i] == group) {
-                members.push_back(i);
-                pictures.push_back(_pictures[i]);
+            const Cutout& picture = _pictures[i];
+            if (_groupOf[i] != group) {
+                continue;
             }
+            if (picture.width + gap > widestPage || long{picture.width} * picture.height > largestPage) {
+                packs.push_back({i});
+            } else {
+                shared.push_back(i);
+            }
+        }
+        if (!shared.empty()) {
+            packs.push_back(std::move(shared));
+        }
+    }
+    for (const std::vector<std::size_t>& members : packs) {
+        std::vector<Cutout> pictures;
+        for (const std::size_t i : members) {
+            pictures.push_back(_pictures[i]);
         }
         const Packing packing = BestPacking(pictures);
         for (int page = 0; page < std::ssize(packing.heights); ++page) {
@@ -145,6 +172,13 @@ Outputs Atlas::Write(const std::string& path, nlohmann::json sheet) const {
         firstPage += static_cast<int>(packing.heights.size());
     }
 
+    sheet["pages"] = nlohmann::json::array();
+    for (std::size_t picture = 0; picture < places.size(); ++picture) {
+        const Place& place = places[picture];
+        nlohmann::json& page = sheet["pages"][static_cast<std::size_t>(place.spot.page)];
+        page["size"] = {place.width, place.height};
+        page["drawnSmall"] = static_cast<bool>(_drawnSmall[_groupOf[picture]]);
+    }
     sheet["sprites"] = nlohmann::json::object();
     for (const auto& [name, picture, bounds, details] : _entries) {
         const Place& place = places[picture];

@@ -98,7 +98,7 @@ void RigParts::AddSlot(const Drawing& drawing, pugi::xml_node element, Slot slot
             }
         }
         atlas.Add(fmt::format("{}.{}", slots.size(), slot.attachments.size()), std::move(cutout),
-                  bones[slot.bone].pivot);
+                  bones[slot.bone].pivot, elements.front());
         slot.attachments.push_back(name);
     }
     slots.push_back(std::move(slot));

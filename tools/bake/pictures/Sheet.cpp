@@ -55,7 +55,8 @@ void AddSprites(const Drawing& drawing, pugi::xml_node parent, Atlas& atlas, jso
             if (const pugi::xml_attribute border = element.attribute("data-border")) {
                 details["border"] = ToWorld(Vec2{border.as_float(), 0}).x;
             }
-            atlas.Add(name, std::move(cutout), pivot, std::move(details), Inherited(element, "data-page").value());
+            atlas.Add(name, std::move(cutout), pivot, element, std::move(details),
+                      Inherited(element, "data-page").value());
         }
         AddSprites(drawing, element, atlas, places);
     }
