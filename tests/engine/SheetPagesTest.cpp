@@ -169,7 +169,9 @@ public:
         made->halved = !bitmap.halvings.empty();
         return made;
     }
-    std::shared_ptr<Texture> LoadTexture(std::string file) override { return MakeTexture(*Decode(file)); }
+    std::shared_ptr<Texture> LoadTexture(std::string file, bool /*halve*/) override {
+        return MakeTexture(*Decode(file));
+    }
     void Present(const DrawList& /*frame*/) override {}
 
     std::atomic<int> decoded = 0;

@@ -87,7 +87,8 @@ public:
     virtual std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap);
 
     /// The texture of one of our own PNG files, at once. A display that seldom draws may put off decoding it.
-    virtual std::shared_ptr<Texture> LoadTexture(std::string file) = 0;
+    /// With `halve`, it has smaller copies to draw it small from, as `Halve` makes them.
+    virtual std::shared_ptr<Texture> LoadTexture(std::string file, bool halve) = 0;
 
     /// Whether it puts off decoding pictures until they are drawn, so that decoding them ahead would be wasted.
     virtual bool putsOffDecoding() const { return false; }

@@ -82,7 +82,7 @@ void SheetPage::Request() {
     const float pixelsToUnit = display.pixelScale() / Screen::unitsPerPixel();
     _halved = _drawnSmall || pixelsToUnit < smallestUnhalvedScreen * pixelsPerUnit;
     if (display.putsOffDecoding()) {
-        _texture = display.LoadTexture(read());
+        _texture = display.LoadTexture(read(), _halved);
         _ready = true;
     } else {
         // Reading the file takes a while too, and is done out of the way with the decoding.

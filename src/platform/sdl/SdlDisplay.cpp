@@ -342,12 +342,19 @@ std::unique_ptr<TextureUpload> SdlDisplay::StartUpload(Bitmap bitmap) {
     return std::make_unique<SdlUpload>(_context, std::move(bitmap));
 }
 
-std::shared_ptr<Texture> SdlDisplay::LoadTexture(std::string file) {
-    auto bitmap = Decode(file);
+std::shared_ptr<Texture> SdlDisplay::LoadTexture(std::string file, bool halve) {
+    auto bitmap = DecodeForTexture(file);
     if (!bitmap) {
         Log::Fault("a picture does not decode");
+        bitmap = Pictures::Blank(1, 1);
+        Ready(*bitmap);
     }
-    return MakeTexture(bitmap ? std::move(*bitmap) : Pictures::Blank(1, 1));
+    if (halve) {
+        Halve(*bitmap);
+    }
+    SdlUpload upload(_context, std::move(*bitmap));
+    upload.Continue(std::numeric_limits<double>::infinity());
+    return upload.texture();
 }
 
 void SdlDisplay::Present(const DrawList& frame) {

@@ -19,7 +19,7 @@ public:
     float pixelScale() const override;
     std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override;
     std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap) override;
-    std::shared_ptr<Texture> LoadTexture(std::string file) override;
+    std::shared_ptr<Texture> LoadTexture(std::string file, bool halve) override;
     void Present(const DrawList& frame) override;
 
     Bitmap Capture(const DrawList& frame);

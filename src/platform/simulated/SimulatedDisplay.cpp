@@ -99,9 +99,9 @@ std::shared_ptr<Texture> SimulatedDisplay::MakeTexture(Bitmap bitmap) {
         [bitmap = std::move(bitmap)](Display& display) { return display.MakeTexture(bitmap); }));
 }
 
-std::shared_ptr<Texture> SimulatedDisplay::LoadTexture(std::string file) {
+std::shared_ptr<Texture> SimulatedDisplay::LoadTexture(std::string file, bool halve) {
     return Made(std::make_shared<DeferredTexture>(
-        [file = std::move(file)](Display& display) { return display.LoadTexture(file); }));
+        [file = std::move(file), halve](Display& display) { return display.LoadTexture(file, halve); }));
 }
 
 std::shared_ptr<Texture> SimulatedDisplay::Made(std::shared_ptr<Texture> texture) {

@@ -21,7 +21,7 @@ public:
     void Halve(Bitmap& bitmap) const override;
     std::shared_ptr<Texture> MakeTexture(Bitmap bitmap) override;
     std::unique_ptr<TextureUpload> StartUpload(Bitmap bitmap) override;
-    std::shared_ptr<Texture> LoadTexture(std::string file) override;
+    std::shared_ptr<Texture> LoadTexture(std::string file, bool halve) override;
     bool putsOffDecoding() const override { return !_eager; }
     void Present(const DrawList& /*frame*/) override {}
 
