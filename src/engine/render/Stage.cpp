@@ -1,30 +1,22 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/render/Camera.h"
 
 namespace tavo::Stage {
 namespace {
 
-/// What a kind of component is to drawing. A dynamic_cast compares the names of types here, and drawing would ask it
-/// of every component in every frame, so it is asked once for each kind.
-struct Roles {
-    bool renderer = false;
-    bool scope = false;
-};
+/// What a component is to drawing. A dynamic_cast compares the names of types here, and drawing would ask it of every
+/// component in every frame, so the answer is kept on the component.
+enum Role : std::uint8_t { known = 1, renderer = 2, scope = 4 };
 
-const Roles& RolesOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, Roles> known;
-    const std::type_info* kind = &typeid(component);
-    const auto found = known.find(kind);
-    if (found != known.end()) {
-        return found->second;
+bool Is(const Component& component, Role role) {
+    if (component.drawingRoles == 0) {
+        component.drawingRoles = known | (dynamic_cast<const Renderer*>(&component) ? renderer : 0) |
+                                 (dynamic_cast<const DrawScope*>(&component) ? scope : 0);
     }
-    return known[kind] = {dynamic_cast<const Renderer*>(&component) != nullptr,
-                          dynamic_cast<const DrawScope*>(&component) != nullptr};
+    return (component.drawingRoles & role) != 0;
 }
 
 void CollectTree(const Object& object, DrawState state, std::vector<Item>& items) {
@@ -33,12 +25,12 @@ void CollectTree(const Object& object, DrawState state, std::vector<Item>& items
     }
     state.toWorld = state.toWorld * object.localToParent();
     for (const auto& component : object.components()) {
-        if (component->enabled() && RolesOf(*component).scope) {
+        if (component->enabled() && Is(*component, scope)) {
             dynamic_cast<const DrawScope&>(*component).Narrow(state);
         }
     }
     for (const auto& component : object.components()) {
-        if (component->enabled() && RolesOf(*component).renderer) {
+        if (component->enabled() && Is(*component, renderer)) {
             auto* renderer = static_cast<Renderer*>(component.get());
             const Depth depth = state.canvasOrder ? Depth{true, SortingLayer::Default, *state.canvasOrder}
                                                   : Depth{false, renderer->layer, renderer->order};

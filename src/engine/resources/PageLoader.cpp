@@ -68,6 +68,7 @@ PageLoader::~PageLoader() {
 
 void PageLoader::CountHeld() {
     std::size_t held = 0;
+    bool waiting = false;
     {
         const std::lock_guard lock(_mutex);
         for (const std::weak_ptr<Job>& weak : _unmade) {
@@ -75,9 +76,13 @@ void PageLoader::CountHeld() {
                 held += job->bytes;
             }
         }
+        // Waking the workers costs the frame's thread, so they are woken only when they may go on.
+        waiting = held < _held && !_queue.empty();
         _held = held;
     }
-    _queued.notify_all();
+    if (waiting) {
+        _queued.notify_all();
+    }
 }
 
 int PageLoader::WorkersFor(unsigned cores) { return std::clamp(static_cast<int>(cores) - 1, 1, mostWorkers); }

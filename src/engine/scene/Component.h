@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -37,6 +38,9 @@ public:
 
     /// Lists the fields that scene data may set and that a copy takes over.
     virtual void Describe(Fields& /*fields*/) {}
+
+    /// Kept for drawing, which would otherwise ask every component in every frame what kind of thing it is.
+    mutable std::uint8_t drawingRoles = 0;
 
 protected:
     /// When its object first becomes active, with the fields of the whole tree set.
