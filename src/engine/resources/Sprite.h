@@ -36,7 +36,6 @@ public:
     /// The picture, which this readies at once, or waits for, when it is not ready.
     Texture* texture();
 
-    const std::string& file() const { return _file; }
     /// Whether `Drawn` is to be told how its sprites are drawn.
     bool watched() const { return !_halved && !_reported && _size.x > 0 && requested(); }
     /// Notes a quad of `sprite` drawn from `uv` to a quad whose sides, in pixels of the display, are `across` and

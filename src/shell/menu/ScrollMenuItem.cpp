@@ -39,7 +39,7 @@ constexpr float puffRestScale = 0.8f;
 void Decode(const FieldValue& value, ScrollMenuItem::Passenger& field) {
     for (const auto& [name, member] : value.Members()) {
         if (name == "rig") {
-            Decode(member, field.rig);
+            field.rig = member.AsText();
         } else if (name == "at") {
             Decode(member, field.at);
         } else if (name == "scale") {
@@ -78,7 +78,7 @@ void ScrollMenuItem::Setup(int wagonNumber) {
         return;
     }
     const Passenger& passenger = _sceletonItem[static_cast<std::size_t>(number - 1)];
-    spine->SetRig(passenger.rig);
+    spine->SetRig(LoadRig(passenger.rig));
     spine->object().SetLocalPosition(passenger.at);
     spine->object().SetScale(passenger.scale);
 

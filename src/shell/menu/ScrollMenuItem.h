@@ -18,9 +18,10 @@ public:
     /// The carriage colours, of which a wagon takes the one at its number's remainder after six.
     static constexpr std::array<std::string_view, 6> carriageColor{"blue", "green", "lime", "purpule", "red", "violet"};
 
-    /// The animal of a wagon, with where it stands in the carriage and how large, in the carriage's units.
+    /// The animal of a wagon, with where it stands in the carriage and how large, in the carriage's units. Every wagon
+    /// lists all twenty and shows one, so only that one's rig is loaded.
     struct Passenger {
-        Rig rig;
+        std::string rig;
         Vec2 at;
         float scale = 1;
     };
