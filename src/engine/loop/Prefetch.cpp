@@ -60,7 +60,7 @@ public:
         }
     }
 
-private:
+    /// A rig, which a script of the coming scene will show near the view.
     void Rig(const std::string& path, const std::string& skin, bool near) {
         if (!near) {
             held.push_back(ReadRigAhead(path, skin));
@@ -74,6 +74,7 @@ private:
         }
     }
 
+private:
     /// A sprite, or a template that a script will make copies of where it likes: of these, the rigs are only read,
     /// since such a script may park many things far off, while the pictures of their plain sprites are readied.
     void Named(const std::string& path, bool near) {
@@ -147,6 +148,9 @@ void Prefetch(const Coming& coming) {
     }
     for (const std::string& path : coming.templates) {
         guarded([&] { walk.Template(path); });
+    }
+    for (const std::string& path : coming.rigs) {
+        guarded([&] { walk.Rig(path, "", true); });
     }
     for (const std::string& path : coming.sprites) {
         if (const Sprite sprite = FindSprite(path)) {

@@ -5,11 +5,12 @@
 
 namespace tavo {
 
-/// What is to come: scenes, the templates that they will make, and sprites that they will show.
+/// What is to come: scenes, the templates that they will make, and sprites and rigs that they will show.
 struct Coming {
     std::vector<std::string> scenes;
     std::vector<std::string> templates;
     std::vector<std::string> sprites;
+    std::vector<std::string> rigs;
 };
 
 /// Starts readying, out of the way, what scenes need from the start, so that loading them later need not wait for it:

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "games/core/helpers/GameHelper.h"
 #include "games/core/level/LevelManager.h"
+#include "games/core/numbers/BaseNumber.h"
 #include "games/core/voice/SpeakerController.h"
 #include "games/path/tracing/CommonTracingParticle.h"
 #include "games/path/tracing/TracingData.h"
@@ -168,6 +169,9 @@ Routine TracingNumberGame::FinishNumber() {
     Coming next{.scenes = {LevelManager::GetMathLevelGame(currentNumber())}};
     if (next.scenes.front() == LevelManager::GetFindNumberGame()) {
         next.templates = {LevelManager::GetFindNumberPicture(currentNumber())};
+    } else {
+        // The sum ends in this number's figure, which it makes as it starts.
+        next.rigs = {BaseNumber::RigPath(currentNumber())};
     }
     Prefetch(next);
     GameHelper::InstallObject(*drop);
