@@ -219,12 +219,15 @@ TEST(PageLoading, TheWorkersHoldLittleDecodedAheadOfTheTexturesUnlessAFrameWaits
     for (int i = 0; i < 6; ++i) {
         jobs.push_back(PageLoader::Start([] { return std::string("4 4"); }, false, std::size_t{4} << 20));
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (display.decoded.load() < 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(display.decoded.load(), 1);
 
     // One that a frame is about to wait for goes ahead.
     PageLoader::Hurry(*jobs.back());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (display.decoded.load() < 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
